@@ -1,0 +1,50 @@
+# Helpers every folder uses to declare programs and tests the same way.
+
+# suite_program(NAME ENTRY_LIB [GRAPHICS])
+# Makes the executable NAME from a generated main that starts the machine and
+# calls `int NAME_entry()` style entry given as ENTRY (a C++ function name).
+function(suite_program name)
+  cmake_parse_arguments(P "GRAPHICS" "ENTRY" "LIBS" ${ARGN})
+  set(main_src ${CMAKE_CURRENT_BINARY_DIR}/${name}_main.cpp)
+  if(P_GRAPHICS)
+    set(kind "true")
+  else()
+    set(kind "false")
+  endif()
+  configure_file(${SUITE_ROOT}/cmake/program_main.cpp.in ${main_src} @ONLY)
+  add_executable(${name} ${main_src})
+  target_link_libraries(${name} PRIVATE ${P_LIBS} pc_program)
+  set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAMS ${name})
+endfunction()
+
+# suite_test(NAME SOURCES... LIBS ...): a GoogleTest executable registered with ctest.
+function(suite_test name)
+  if(NOT SUITE_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_compile_definitions(${name} PRIVATE
+    SUITE_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}" SUITE_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
+  include(GoogleTest)
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# suite_script_test(NAME PROGRAM SCRIPT EXPECT_DIR [STATUS n]):
+# runs PROGRAM headless with SCRIPT and compares every file in EXPECT_DIR with
+# the snapshot of the same name; the exit status must be STATUS (default 3).
+function(suite_script_test name)
+  if(NOT SUITE_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(S "" "PROGRAM;SCRIPT;EXPECT;STATUS" "" ${ARGN})
+  if(NOT DEFINED S_STATUS)
+    set(S_STATUS 3)
+  endif()
+  add_test(NAME ${name}
+    COMMAND ${SUITE_ROOT}/tools/script-test.sh $<TARGET_FILE:${S_PROGRAM}>
+            ${CMAKE_CURRENT_SOURCE_DIR}/${S_SCRIPT} ${CMAKE_CURRENT_SOURCE_DIR}/${S_EXPECT}
+            ${S_STATUS} ${CMAKE_CURRENT_BINARY_DIR}/script-out/${name})
+endfunction()

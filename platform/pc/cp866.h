@@ -1,0 +1,131 @@
+// Code page 866: the character set of every text the suite shows or stores.
+// Table to and from Unicode, UTF-8 conversion, and the _cp literal that turns
+// UTF-8 source literals into code page 866 bytes at compile time.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace pc::cp866 {
+
+// Unicode of each code; 0x00-0x1F and 0x7F are the PC glyphs (☺ ☻ ♥ ... ⌂).
+inline constexpr std::array<char16_t, 256> kToUnicode = {
+    0x0000, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
+    0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
+    0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,
+    0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC,
+    0x0020, 0x0021, 0x0022, 0x0023, 0x0024, 0x0025, 0x0026, 0x0027,
+    0x0028, 0x0029, 0x002A, 0x002B, 0x002C, 0x002D, 0x002E, 0x002F,
+    0x0030, 0x0031, 0x0032, 0x0033, 0x0034, 0x0035, 0x0036, 0x0037,
+    0x0038, 0x0039, 0x003A, 0x003B, 0x003C, 0x003D, 0x003E, 0x003F,
+    0x0040, 0x0041, 0x0042, 0x0043, 0x0044, 0x0045, 0x0046, 0x0047,
+    0x0048, 0x0049, 0x004A, 0x004B, 0x004C, 0x004D, 0x004E, 0x004F,
+    0x0050, 0x0051, 0x0052, 0x0053, 0x0054, 0x0055, 0x0056, 0x0057,
+    0x0058, 0x0059, 0x005A, 0x005B, 0x005C, 0x005D, 0x005E, 0x005F,
+    0x0060, 0x0061, 0x0062, 0x0063, 0x0064, 0x0065, 0x0066, 0x0067,
+    0x0068, 0x0069, 0x006A, 0x006B, 0x006C, 0x006D, 0x006E, 0x006F,
+    0x0070, 0x0071, 0x0072, 0x0073, 0x0074, 0x0075, 0x0076, 0x0077,
+    0x0078, 0x0079, 0x007A, 0x007B, 0x007C, 0x007D, 0x007E, 0x2302,
+    0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417,
+    0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D, 0x041E, 0x041F,
+    0x0420, 0x0421, 0x0422, 0x0423, 0x0424, 0x0425, 0x0426, 0x0427,
+    0x0428, 0x0429, 0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F,
+    0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437,
+    0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F,
+    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556,
+    0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510,
+    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F,
+    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567,
+    0x2568, 0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B,
+    0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580,
+    0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,
+    0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
+    0x0401, 0x0451, 0x0404, 0x0454, 0x0407, 0x0457, 0x040E, 0x045E,
+    0x00B0, 0x2219, 0x00B7, 0x221A, 0x2116, 0x00A4, 0x25A0, 0x00A0,
+};
+
+// Code for a Unicode scalar, or -1 when code page 866 has no such character.
+constexpr int from_unicode(char32_t u) {
+  if (u >= 0x20 && u < 0x7F) return static_cast<int>(u);
+  for (int i = 0; i < 256; ++i)
+    if (kToUnicode[i] == u) return i;
+  return -1;
+}
+
+// Decodes one UTF-8 scalar at s[i], advancing i; malformed bytes give U+FFFD.
+constexpr char32_t decode_utf8(std::string_view s, std::size_t& i) {
+  auto b = static_cast<unsigned char>(s[i++]);
+  if (b < 0x80) return b;
+  int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : -1;
+  if (extra < 0) return 0xFFFD;
+  char32_t u = b & (0x3F >> extra);
+  for (int k = 0; k < extra; ++k) {
+    if (i >= s.size()) return 0xFFFD;
+    auto c = static_cast<unsigned char>(s[i]);
+    if ((c & 0xC0) != 0x80) return 0xFFFD;
+    u = (u << 6) | (c & 0x3F);
+    ++i;
+  }
+  return u;
+}
+
+// UTF-8 text to code page 866; characters it cannot hold become '?'.
+std::string from_utf8(std::string_view utf8);
+// Code page 866 bytes to UTF-8, each code as its glyph (0x00 as U+0000).
+std::string to_utf8(std::string_view cp);
+// One code as UTF-8; `blank_nul` shows code 0 as a space (for screens).
+std::string glyph_utf8(unsigned char code, bool blank_nul = true);
+// Appends the UTF-8 form of a Unicode scalar.
+void append_utf8(std::string& out, char32_t u);
+
+// A compile-time string for the _cp literal.
+template <std::size_t N>
+struct FixedUtf8 {
+  char text[N]{};
+  constexpr FixedUtf8(const char (&s)[N]) {
+    for (std::size_t i = 0; i < N; ++i) text[i] = s[i];
+  }
+  constexpr std::string_view view() const { return {text, N - 1}; }
+};
+
+template <FixedUtf8 S>
+constexpr std::size_t converted_length() {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < S.view().size();) {
+    decode_utf8(S.view(), i);
+    ++n;
+  }
+  return n;
+}
+
+template <FixedUtf8 S>
+struct Converted {
+  static constexpr std::size_t size = converted_length<S>();
+  static constexpr std::array<char, size + 1> bytes = [] {
+    std::array<char, size + 1> out{};
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < S.view().size();) {
+      char32_t u = decode_utf8(S.view(), i);
+      int c = from_unicode(u);
+      if (c < 0) throw "character not in code page 866";  // compile error
+      out[n++] = static_cast<char>(c);
+    }
+    out[n] = 0;
+    return out;
+  }();
+};
+
+}  // namespace pc::cp866
+
+namespace pc::literals {
+// "Текст"_cp: the code page 866 bytes of a UTF-8 literal, NUL-terminated in
+// static storage, so .data() may be passed where a C string is wanted.
+template <pc::cp866::FixedUtf8 S>
+constexpr std::string_view operator""_cp() {
+  using C = pc::cp866::Converted<S>;
+  return {C::bytes.data(), C::size};
+}
+}  // namespace pc::literals

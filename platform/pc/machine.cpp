@@ -1,0 +1,67 @@
+// Machine: the BIOS-level keyboard, time and speaker services over the front end.
+#include "pc/machine.h"
+
+namespace pc {
+namespace {
+Machine* g_machine = nullptr;
+}
+
+Machine& machine() { return *g_machine; }
+void set_machine(Machine* m) { g_machine = m; }
+
+void exit_program(int status) { throw ProgramExit{status}; }
+
+void Machine::exit(int status) { throw ProgramExit{status}; }
+
+void Machine::set_text_mode(int mode) {
+  video_mode_ = (mode == 7) ? 7 : 3;
+  text.set_mode(video_mode_);
+}
+
+Key Machine::read_key() {
+  while (keys_.empty()) fe_->wait_input(*this, -1);
+  Key k = keys_.front();
+  keys_.pop_front();
+  shift_ = static_cast<uint8_t>((shift_ & 0xF0) | (k.shift & 0x0F));
+  return k;
+}
+
+bool Machine::key_available() {
+  if (keys_.empty()) fe_->poll_input(*this);
+  return !keys_.empty();
+}
+
+std::optional<Key> Machine::peek_key() {
+  if (!key_available()) return std::nullopt;
+  return keys_.front();
+}
+
+void Machine::flush_keys() { keys_.clear(); }
+
+void Machine::wait_input(int timeout_ms) {
+  if (!input_queued()) fe_->wait_input(*this, timeout_ms);
+}
+
+void Machine::push_mouse(MouseEvent ev) {
+  ev.time_ms = clock.now_ms();
+  mouse.queue.push_back(ev);
+}
+
+void Machine::delay(int ms) {
+  if (ms > 0) fe_->delay(*this, ms);
+}
+
+void Machine::idle() {
+  if (input_queued()) return;
+  fe_->poll_input(*this);
+  if (!input_queued()) fe_->wait_input(*this, 55);
+}
+
+void Machine::sound(int hz) {
+  if (hz == speaker.hz) return;
+  speaker.hz = hz;
+  speaker.log.push_back({clock.now_ms(), hz});
+  fe_->sound(*this, hz);
+}
+
+}  // namespace pc
