@@ -48,3 +48,24 @@ function(suite_script_test name)
             ${CMAKE_CURRENT_SOURCE_DIR}/${S_SCRIPT} ${CMAKE_CURRENT_SOURCE_DIR}/${S_EXPECT}
             ${S_STATUS} ${CMAKE_CURRENT_BINARY_DIR}/script-out/${name})
 endfunction()
+
+# suite_fuzz(NAME SOURCES... LIBS ... [CORPUS dir]): a fuzz target defining
+# LLVMFuzzerTestOneInput. Under clang with SUITE_FUZZ it is a libFuzzer
+# executable; in the test build it is a ctest that replays the corpus files
+# (under the sanitizers), so every target at least builds and runs its seeds.
+function(suite_fuzz name)
+  cmake_parse_arguments(F "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+  if(SUITE_FUZZ)
+    add_executable(${name} ${F_SOURCES})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_libraries(${name} PRIVATE ${F_LIBS})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+    set_property(GLOBAL APPEND PROPERTY SUITE_FUZZERS "${name}|${CMAKE_CURRENT_SOURCE_DIR}/${F_CORPUS}")
+  elseif(SUITE_TESTS)
+    add_executable(${name}_replay ${F_SOURCES} ${SUITE_ROOT}/tools/fuzz/replay_main.cpp)
+    target_link_libraries(${name}_replay PRIVATE ${F_LIBS})
+    set_target_properties(${name}_replay PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    add_test(NAME ${name}_replay COMMAND ${name}_replay ${CMAKE_CURRENT_SOURCE_DIR}/${F_CORPUS})
+  endif()
+endfunction()
