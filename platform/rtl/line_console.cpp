@@ -150,6 +150,15 @@ float LineConsole::input(std::string_view prompt) {
   }
 }
 
+int LineConsole::input_whole(std::string_view prompt, int lo, int hi, std::string_view notice) {
+  for (;;) {
+    float v = input(prompt);
+    if (v >= static_cast<float>(lo) && v <= static_cast<float>(hi) && v == std::floor(v))
+      return static_cast<int>(v);
+    line(notice);
+  }
+}
+
 void LineConsole::wait_enter(std::string_view prompt) {
   put_text(prompt);
   read_line();
