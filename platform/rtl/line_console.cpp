@@ -1,0 +1,214 @@
+// Line console: number forms, the input parser and the teletype reads and
+// writes over the machine's text page.
+#include "rtl/line_console.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "pc/cp866.h"
+#include "rtl/break_check.h"
+
+namespace rtl {
+namespace {
+
+using namespace pc::literals;
+
+constexpr uint8_t kAttr = 0x07;
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Adds one unit in the last place of a decimal digit string; true when the
+// carry runs out of the front.
+bool increment(std::string& digits) {
+  for (auto i = digits.size(); i-- > 0;) {
+    if (digits[i] != '9') {
+      ++digits[i];
+      return false;
+    }
+    digits[i] = '0';
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string standard_form(float v) {
+  if (!std::isfinite(v)) return v != v ? " nan " : (v < 0 ? "-inf " : " inf ");
+  if (v == 0) return " 0 ";
+  std::string out = v < 0 ? "-" : " ";
+  char buf[32];
+  // Seven significant digits, then the exponent of the first one.
+  std::snprintf(buf, sizeof buf, "%.6e", std::fabs(static_cast<double>(v)));
+  std::string digits{buf[0]};
+  digits.append(buf + 2, 6);
+  int exp = std::atoi(buf + 9);
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  if (exp >= 7 || exp < -2) {
+    out += digits[0];
+    if (digits.size() > 1) out += "." + digits.substr(1);
+    std::snprintf(buf, sizeof buf, "E%c%02d", exp < 0 ? '-' : '+', std::abs(exp));
+    out += buf;
+  } else if (exp >= 0) {
+    if (static_cast<int>(digits.size()) <= exp) digits.append(exp + 1 - digits.size(), '0');
+    out += digits.substr(0, exp + 1);
+    if (static_cast<int>(digits.size()) > exp + 1) out += "." + digits.substr(exp + 1);
+  } else {
+    out += "." + std::string(-exp - 1, '0') + digits;
+  }
+  return out + " ";
+}
+
+std::string picture_form(float v, std::string_view picture) {
+  auto point = picture.find('.');
+  int decimals = point == std::string_view::npos ? 0 : static_cast<int>(picture.size() - point - 1);
+  if (decimals > 100) decimals = 100;
+  int width = static_cast<int>(picture.size());
+  if (!std::isfinite(v)) return v != v ? "%nan" : (v < 0 ? "%-inf" : "%inf");
+
+  // The exact decimal expansion of the float: digits beyond the shown ones
+  // decide the rounding, half away from zero.
+  char buf[256];
+  std::snprintf(buf, sizeof buf, "%.160f", std::fabs(static_cast<double>(v)));
+  std::string_view all(buf);
+  auto dot = all.find('.');
+  std::string digits(all.substr(0, dot));
+  digits.append(all.substr(dot + 1, decimals));
+  if (all[dot + 1 + decimals] >= '5' && increment(digits)) digits.insert(digits.begin(), '1');
+
+  std::string whole = digits.substr(0, digits.size() - decimals);
+  std::string frac = digits.substr(digits.size() - decimals);
+  whole.erase(0, whole.find_first_not_of('0'));
+  bool zero = whole.empty() && frac.find_first_not_of('0') == std::string::npos;
+  std::string sign = (v < 0 && !zero) ? "-" : "";
+  std::string text = sign + (whole.empty() ? "0" : whole) + (decimals ? "." + frac : "");
+  // Without room for the leading zero the point starts the number.
+  if (static_cast<int>(text.size()) > width && whole.empty() && decimals) text = sign + "." + frac;
+  if (static_cast<int>(text.size()) > width) return "%" + text;
+  return std::string(width - text.size(), ' ') + text;
+}
+
+std::optional<float> parse_number(std::string_view text) {
+  auto first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return std::nullopt;
+  text = text.substr(first, text.find_last_not_of(" \t") + 1 - first);
+
+  // Check the whole syntax here: the library parser also takes "inf", "nan"
+  // and hexadecimal forms.
+  std::size_t i = 0;
+  bool negative = false;
+  if (text[i] == '+' || text[i] == '-') negative = text[i++] == '-';
+  std::size_t body = i;
+  std::size_t int_digits = 0, frac_digits = 0;
+  while (i < text.size() && is_digit(text[i])) ++i, ++int_digits;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && is_digit(text[i])) ++i, ++frac_digits;
+  }
+  if (int_digits + frac_digits == 0) return std::nullopt;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    std::size_t exp_digits = 0;
+    while (i < text.size() && is_digit(text[i])) ++i, ++exp_digits;
+    if (exp_digits == 0) return std::nullopt;
+  }
+  if (i != text.size()) return std::nullopt;
+
+  float value = 0;
+  auto [end, ec] = std::from_chars(text.data() + body, text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return negative ? -value : value;
+}
+
+std::string_view LineConsole::not_a_number_notice() {
+  return "Это не число. Повторите ввод (дробную часть отделяйте точкой)"_cp;
+}
+
+void LineConsole::clear_screen() {
+  m_.text.clear(kAttr);
+  m_.text.set_cursor(0, 0);
+}
+
+LineConsole& LineConsole::print_using(std::string_view picture, float v) {
+  put_text(picture_form(v, picture));
+  return *this;
+}
+
+void LineConsole::end_line() {
+  put_char('\r');
+  put_char('\n');
+}
+
+float LineConsole::input() { return input("? "); }
+
+float LineConsole::input(std::string_view prompt) {
+  for (;;) {
+    put_text(prompt);
+    if (auto v = parse_number(read_line())) return *v;
+    line(not_a_number_notice());
+  }
+}
+
+int LineConsole::input_whole(std::string_view prompt, int lo, int hi, std::string_view notice) {
+  for (;;) {
+    float v = input(prompt);
+    if (v >= static_cast<float>(lo) && v <= static_cast<float>(hi) && v == std::floor(v))
+      return static_cast<int>(v);
+    line(notice);
+  }
+}
+
+void LineConsole::wait_enter(std::string_view prompt) {
+  put_text(prompt);
+  read_line();
+}
+
+std::string LineConsole::read_line() {
+  std::string text;
+  for (;;) {
+    pc::Key k = m_.read_key();
+    check_break(k);
+    if (k.ch == '\r') {
+      end_line();
+      return text;
+    }
+    if (k.ch == '\b') {
+      if (!text.empty()) {
+        text.pop_back();
+        rub_out();
+      }
+      continue;
+    }
+    if (k.extended() || k.ch < 0x20 || static_cast<int>(text.size()) >= kLineLimit) continue;
+    text += static_cast<char>(k.ch);
+    put_char(k.ch);
+  }
+}
+
+void LineConsole::put_text(std::string_view cp866) {
+  for (char c : cp866) put_char(static_cast<uint8_t>(c));
+}
+
+void LineConsole::put_char(uint8_t ch) {
+  pc::TextPage& t = m_.text;
+  if (ch >= 0x20) t.put(t.cursor_x(), t.cursor_y(), pc::Cell{ch, kAttr});
+  t.teletype(ch);
+}
+
+void LineConsole::rub_out() {
+  pc::TextPage& t = m_.text;
+  int x = t.cursor_x(), y = t.cursor_y();
+  if (x > 0) {
+    --x;
+  } else if (y > 0) {
+    x = pc::TextPage::kCols - 1;
+    --y;
+  } else {
+    return;
+  }
+  t.put(x, y, pc::Cell{' ', kAttr});
+  t.set_cursor(x, y);
+}
+
+}  // namespace rtl
