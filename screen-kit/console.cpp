@@ -9,16 +9,13 @@ std::unique_ptr<rtl::PascalConsole> g_console;
 }
 
 rtl::PascalConsole &Console() {
-  if (!g_console)
-    g_console = std::make_unique<rtl::PascalConsole>();
+  if (!g_console) g_console = std::make_unique<rtl::PascalConsole>();
   return *g_console;
 }
 
 void ResetConsole() { g_console = std::make_unique<rtl::PascalConsole>(); }
 
-void Window(int x1, int y1, int x2, int y2) {
-  Console().Window(x1, y1, x2, y2);
-}
+void Window(int x1, int y1, int x2, int y2) { Console().Window(x1, y1, x2, y2); }
 void GotoXY(int x, int y) { Console().GotoXY(x, y); }
 int WhereX() { return Console().WhereX(); }
 int WhereY() { return Console().WhereY(); }
@@ -43,4 +40,4 @@ void Sound(int hz) { Console().Sound(hz); }
 void NoSound() { Console().NoSound(); }
 void Delay(int ms) { Console().Delay(ms); }
 
-} // namespace kit
+}  // namespace kit

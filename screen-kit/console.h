@@ -21,16 +21,16 @@ rtl::PascalConsole &Console();
 void ResetConsole();
 
 void Window(int x1, int y1, int x2, int y2);
-void GotoXY(int x, int y); // ignored outside the window
+void GotoXY(int x, int y);  // ignored outside the window
 int WhereX();
 int WhereY();
-void ClrScr(); // the window in the current attribute; cursor home
-void ClrEol(); // cursor to the window's right edge
+void ClrScr();  // the window in the current attribute; cursor home
+void ClrEol();  // cursor to the window's right edge
 
 uint8_t TextAttr();
 void SetTextAttr(uint8_t attr);
-void TextColor(int color);      // above 15: low four bits plus blink
-void TextBackground(int color); // low three bits
+void TextColor(int color);       // above 15: low four bits plus blink
+void TextBackground(int color);  // low three bits
 
 // Writes code page 866 text; BEL, BS, LF and CR act, every other code is
 // drawn. Wraps at the window's right edge and scrolls the window at its end.
@@ -47,8 +47,6 @@ void Delay(int ms);
 
 // Extended keys come as character 0 with their scan code.
 inline bool IsExtended(const pc::Key &k) { return k.ch == 0; }
-inline bool IsExtended(const pc::Key &k, uint8_t scan) {
-  return k.ch == 0 && k.scan == scan;
-}
+inline bool IsExtended(const pc::Key &k, uint8_t scan) { return k.ch == 0 && k.scan == scan; }
 
-} // namespace kit
+}  // namespace kit

@@ -15,18 +15,17 @@ char ReadAnswer() {
     pc::Key k = ReadKey();
     SetLastKey(k);
     switch (k.ch) {
-    case 'Y':
-    case 'y':
-      return 'Y';
-    case 'N':
-    case 'n':
-      return 'N';
-    case 27:
-      if (profile().esc_answers)
-        return 27;
-      break;
-    default:
-      break;
+      case 'Y':
+      case 'y':
+        return 'Y';
+      case 'N':
+      case 'n':
+        return 'N';
+      case 27:
+        if (profile().esc_answers) return 27;
+        break;
+      default:
+        break;
     }
   }
 }
@@ -49,8 +48,7 @@ void ConfirmExit() {
 }
 
 bool ConfirmDataLoss() {
-  for (int i = 0; i < 3; ++i)
-    ClickTone();
+  for (int i = 0; i < 3; ++i) ClickTone();
   ShowCursor(false);
   SetNormal();
   SetLastKey(pc::Key{' ', 0});
@@ -75,4 +73,4 @@ void ShowNotice(std::string_view text) {
   WaitAnyKey();
 }
 
-} // namespace kit
+}  // namespace kit

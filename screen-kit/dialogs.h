@@ -24,4 +24,4 @@ void ShowNotice(std::string_view text);
 // character upper-cased ('Y', 'N', or 27 for Esc).
 char ReadAnswer();
 
-} // namespace kit
+}  // namespace kit

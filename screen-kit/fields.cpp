@@ -26,7 +26,7 @@ void BackOne() {
   GotoXY(WhereX() - 1, WhereY());
 }
 
-} // namespace
+}  // namespace
 
 void ReadIntInRange(int lo, int hi, int &value, bool &escaped) {
   int x0 = WhereX(), y0 = WhereY();
@@ -73,8 +73,7 @@ void ReadIntInRange(int lo, int hi, int &value, bool &escaped) {
     } else {
       in_range = lo <= 0 && 0 <= hi;
     }
-    if (in_range || escaped)
-      break;
+    if (in_range || escaped) break;
   }
   WriteLn();
 }
@@ -86,8 +85,7 @@ void ReadRealField(double &value, bool &escaped, RealFieldOptions options) {
   std::string text;
   for (;;) {
     pc::Key k = ReadKey();
-    if ((k.ch >= '0' && k.ch <= '9') || k.ch == '.' ||
-        (options.minus && k.ch == '-')) {
+    if ((k.ch >= '0' && k.ch <= '9') || k.ch == '.' || (options.minus && k.ch == '-')) {
       if (text.size() < kTextCap) {
         text += static_cast<char>(k.ch);
         WriteChar(k.ch);
@@ -106,9 +104,8 @@ void ReadRealField(double &value, bool &escaped, RealFieldOptions options) {
       pc::exit_program(0);
     }
   }
-  if (!text.empty())
-    value = TextToReal(text);
+  if (!text.empty()) value = TextToReal(text);
   WriteLn();
 }
 
-} // namespace kit
+}  // namespace kit

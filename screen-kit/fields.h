@@ -10,12 +10,12 @@ namespace kit {
 void ReadIntInRange(int lo, int hi, int &value, bool &escaped);
 
 struct RealFieldOptions {
-  bool minus = false; // "-" types into the field
-  bool alt_q = false; // Alt-Q ends the program (status 0)
+  bool minus = false;  // "-" types into the field
+  bool alt_q = false;  // Alt-Q ends the program (status 0)
 };
 
 // Edits one real at the cursor (digits, ".", Backspace; Enter or Esc end it).
 // A text that is not a number gives 0. Ends the screen line.
 void ReadRealField(double &value, bool &escaped, RealFieldOptions options = {});
 
-} // namespace kit
+}  // namespace kit

@@ -13,8 +13,7 @@ constexpr uint8_t kAltQ = 16;
 
 std::string Repeat(std::string_view s, int n) {
   std::string out;
-  for (int i = 0; i < n; ++i)
-    out += s;
+  for (int i = 0; i < n; ++i) out += s;
   return out;
 }
 
@@ -24,12 +23,12 @@ const std::string &Dash7() {
   return s;
 }
 
-} // namespace
+}  // namespace
 
-void DrawGrid(int rows, int columns, std::string_view title,
-              std::string_view column_header, std::string_view row_header) {
-  const std::string cross(1, static_cast<char>(197)),
-      tee(1, static_cast<char>(194)), bar(1, static_cast<char>(179));
+void DrawGrid(int rows, int columns, std::string_view title, std::string_view column_header,
+              std::string_view row_header) {
+  const std::string cross(1, static_cast<char>(197)), tee(1, static_cast<char>(194)),
+      bar(1, static_cast<char>(179));
   ClrScr();
   WriteLn(std::string(3, ' ') + std::string(title));
   WriteLn(std::string(9, ' ') + std::string(column_header));
@@ -45,16 +44,14 @@ void DrawGrid(int rows, int columns, std::string_view title,
   WriteLn(Repeat(Dash7() + tee, columns) + Dash7());
   GotoXY(3, 4);
   std::string line = "       " + bar;
-  for (int c = 1; c < columns; ++c)
-    line += "  " + FormatInt(c, 2) + "   " + bar;
+  for (int c = 1; c < columns; ++c) line += "  " + FormatInt(c, 2) + "   " + bar;
   line += "  " + FormatInt(columns, 2);
   WriteLn(line);
   for (int r = 1; r <= rows; ++r) {
     GotoXY(3, 2 * r + 3);
     WriteLn(Repeat(Dash7() + cross, columns) + Dash7());
     GotoXY(3, 2 * r + 4);
-    WriteLn("  " + FormatInt(r, 2) + "   " + bar +
-            Repeat("       " + bar, columns - 1));
+    WriteLn("  " + FormatInt(r, 2) + "   " + bar + Repeat("       " + bar, columns - 1));
   }
 }
 
@@ -66,15 +63,14 @@ void ShowCell(double value, int row, int column) {
 
 CellEditorOptions ProfileCellOptions() {
   const auto &p = profile();
-  return {p.cell_minus, p.cell_paging, p.alt_q_exits,
-          static_cast<std::size_t>(p.cell_text_cap)};
+  return {p.cell_minus, p.cell_paging, p.alt_q_exits, static_cast<std::size_t>(p.cell_text_cap)};
 }
 
 void EditCell(int row, int column, CellText &cell, GridCursor &cursor,
               const CellEditorOptions &options) {
   const int x0 = 8 * column + 4, y0 = 2 * row + 4;
   std::string &text = cell.text;
-  std::size_t pos = 1; // 1-based edit position
+  std::size_t pos = 1;  // 1-based edit position
   auto place = [&] { GotoXY(x0 + static_cast<int>(pos) - 1, y0); };
   auto redraw_from = [&](std::size_t from) {
     GotoXY(x0 + static_cast<int>(from) - 1, y0);
@@ -85,8 +81,7 @@ void EditCell(int row, int column, CellText &cell, GridCursor &cursor,
   place();
   for (;;) {
     pc::Key k = ReadKey();
-    if ((k.ch >= '0' && k.ch <= '9') || k.ch == '.' ||
-        (options.minus && k.ch == '-')) {
+    if ((k.ch >= '0' && k.ch <= '9') || k.ch == '.' || (options.minus && k.ch == '-')) {
       if (pos <= text.size()) {
         text[pos - 1] = static_cast<char>(k.ch);
       } else if (text.size() < options.cap) {
@@ -114,47 +109,46 @@ void EditCell(int row, int column, CellText &cell, GridCursor &cursor,
       return;
     } else if (IsExtended(k)) {
       switch (k.scan) {
-      case pc::scan::kDel:
-        if (pos <= text.size()) {
-          text.erase(pos - 1, 1);
-          cell.dirty = true;
-          redraw_from(pos);
-        }
-        break;
-      case pc::scan::kLeft:
-        if (--pos == 0) {
-          --cursor.column;
+        case pc::scan::kDel:
+          if (pos <= text.size()) {
+            text.erase(pos - 1, 1);
+            cell.dirty = true;
+            redraw_from(pos);
+          }
+          break;
+        case pc::scan::kLeft:
+          if (--pos == 0) {
+            --cursor.column;
+            return;
+          }
+          place();
+          break;
+        case pc::scan::kRight:
+          if (++pos > text.size() + 1) {
+            ++cursor.column;
+            return;
+          }
+          place();
+          break;
+        case pc::scan::kUp:
+          --cursor.row;
           return;
-        }
-        place();
-        break;
-      case pc::scan::kRight:
-        if (++pos > text.size() + 1) {
-          ++cursor.column;
+        case pc::scan::kDown:
+          ++cursor.row;
           return;
-        }
-        place();
-        break;
-      case pc::scan::kUp:
-        --cursor.row;
-        return;
-      case pc::scan::kDown:
-        ++cursor.row;
-        return;
-      case pc::scan::kPgUp:
-      case pc::scan::kPgDn:
-        if (options.paging) {
-          cursor.page += k.scan == pc::scan::kPgUp ? -1 : 1;
-          cursor.page_left = true;
-          return;
-        }
-        break;
-      case kAltQ:
-        if (options.alt_q)
-          pc::exit_program(0);
-        break;
-      default:
-        break;
+        case pc::scan::kPgUp:
+        case pc::scan::kPgDn:
+          if (options.paging) {
+            cursor.page += k.scan == pc::scan::kPgUp ? -1 : 1;
+            cursor.page_left = true;
+            return;
+          }
+          break;
+        case kAltQ:
+          if (options.alt_q) pc::exit_program(0);
+          break;
+        default:
+          break;
       }
     }
   }
@@ -169,18 +163,14 @@ void NormaliseWalk(int rows, int columns, int &row, int &column) {
     column = 1;
     ++row;
   }
-  if (row > rows || column > columns)
-    row = column = 1;
-  if (row < 1)
-    row = 1;
-  if (column < 1)
-    column = 1;
+  if (row > rows || column > columns) row = column = 1;
+  if (row < 1) row = 1;
+  if (column < 1) column = 1;
 }
 
 std::string CellTextOf(double value) {
   const auto &f = profile().cell;
-  if (value == 0)
-    return std::string(f.zero_text);
+  if (value == 0) return std::string(f.zero_text);
   std::string s = FormatFixed(value, f.width, f.decimals);
   return s.substr(s.find_first_not_of(' '));
 }
@@ -191,9 +181,8 @@ void CellPage::Walk(GridCursor &cursor, const CellEditorOptions &options) {
   cursor.page_left = false;
   while (!cursor.page_left) {
     NormaliseWalk(rows_, columns_, cursor.row, cursor.column);
-    EditCell(cursor.row, cursor.column, at(cursor.row, cursor.column), cursor,
-             options);
+    EditCell(cursor.row, cursor.column, at(cursor.row, cursor.column), cursor, options);
   }
 }
 
-} // namespace kit
+}  // namespace kit

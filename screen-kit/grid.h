@@ -11,8 +11,8 @@ namespace kit {
 
 // Clears the screen and draws the ruled table for `rows` objects and
 // `columns` features. Cell (r, c) starts at column 8c + 4, row 2r + 4.
-void DrawGrid(int rows, int columns, std::string_view title,
-              std::string_view column_header, std::string_view row_header);
+void DrawGrid(int rows, int columns, std::string_view title, std::string_view column_header,
+              std::string_view row_header);
 
 // Writes `value` into its cell in the profile's cell format; ends the line.
 void ShowCell(double value, int row, int column);
@@ -34,9 +34,9 @@ struct GridCursor {
 };
 
 struct CellEditorOptions {
-  bool minus = false; // "-" is a text character
-  bool paging = true; // PgUp/PgDn leave the page
-  bool alt_q = false; // Alt-Q ends the program (status 0)
+  bool minus = false;  // "-" is a text character
+  bool paging = true;  // PgUp/PgDn leave the page
+  bool alt_q = false;  // Alt-Q ends the program (status 0)
   std::size_t cap = 255;
 };
 
@@ -59,38 +59,35 @@ std::string CellTextOf(double value);
 
 // The texts of one page of cells, built from values and converted back.
 class CellPage {
-public:
-  CellPage(int rows, int columns)
-      : rows_(rows), columns_(columns), cells_(rows * columns) {}
+ public:
+  CellPage(int rows, int columns) : rows_(rows), columns_(columns), cells_(rows * columns) {}
 
   int rows() const { return rows_; }
   int columns() const { return columns_; }
-  CellText &at(int row, int column) {
-    return cells_[(row - 1) * columns_ + column - 1];
-  }
+  CellText &at(int row, int column) { return cells_[(row - 1) * columns_ + column - 1]; }
 
   // Texts from `value(r, c)` (1-based), all clean.
-  template <class Get> void Fill(Get value) {
+  template <class Get>
+  void Fill(Get value) {
     for (int r = 1; r <= rows_; ++r)
-      for (int c = 1; c <= columns_; ++c)
-        at(r, c) = CellText{CellTextOf(value(r, c)), false};
+      for (int c = 1; c <= columns_; ++c) at(r, c) = CellText{CellTextOf(value(r, c)), false};
   }
   // Stores the value of every changed text through `store(r, c, v)` (an empty
   // or non-numeric text gives 0); unchanged cells keep their exact value.
-  template <class Set> void StoreChanged(Set store) {
+  template <class Set>
+  void StoreChanged(Set store) {
     for (int r = 1; r <= rows_; ++r)
       for (int c = 1; c <= columns_; ++c)
-        if (at(r, c).dirty)
-          store(r, c, CellValue(at(r, c).text));
+        if (at(r, c).dirty) store(r, c, CellValue(at(r, c).text));
   }
 
   // Walks the page from `cursor` with EditCell until it is left.
   void Walk(GridCursor &cursor, const CellEditorOptions &options);
 
-private:
+ private:
   static double CellValue(const std::string &text);
   int rows_, columns_;
   std::vector<CellText> cells_;
 };
 
-} // namespace kit
+}  // namespace kit

@@ -18,14 +18,12 @@ namespace {
 std::vector<std::string_view> Cut(const MenuItems &items) {
   std::vector<std::string_view> out;
   auto width = static_cast<std::size_t>(profile().item_width);
-  for (auto item : items)
-    out.push_back(item.substr(0, std::min(item.size(), width)));
+  for (auto item : items) out.push_back(item.substr(0, std::min(item.size(), width)));
   return out;
 }
 
 void Click() {
-  if (profile().menu_clicks)
-    ClickTone();
+  if (profile().menu_clicks) ClickTone();
 }
 
 void DrawItem(int x, int y, std::string_view text, bool highlight) {
@@ -40,15 +38,14 @@ void DrawItem(int x, int y, std::string_view text, bool highlight) {
 
 int RoundHalfAway(double v) { return static_cast<int>(std::round(v)); }
 
-} // namespace
+}  // namespace
 
 int ColumnMenu(int x, int y, const MenuItems &raw) {
   auto items = Cut(raw);
   int n = static_cast<int>(items.size());
   ShowCursor(false);
   int w = 0;
-  for (auto item : items)
-    w = std::max(w, static_cast<int>(item.size()));
+  for (auto item : items) w = std::max(w, static_cast<int>(item.size()));
   DrawBox(x - 1, y, x + w, y + n + 1);
   GotoXY(14, 24);
   Write(" C помощью "_cp);
@@ -58,13 +55,11 @@ int ColumnMenu(int x, int y, const MenuItems &raw) {
   Write(" укажите режим и нажмите <ENTER>"_cp);
   GotoXY(24, 23);
   Write(" Выход в главное меню - <ESC>"_cp);
-  for (int i = 1; i <= n; ++i)
-    DrawItem(x, y + i, items[i - 1], i == 1);
+  for (int i = 1; i <= n; ++i) DrawItem(x, y + i, items[i - 1], i == 1);
   int current = 1;
   for (;;) {
     pc::Key k = ReadKey();
-    if (k.ch == 13)
-      break;
+    if (k.ch == 13) break;
     if (k.ch == 27) {
       Click();
       Window(x - 1, y, x + w, y + n + 1);
@@ -94,10 +89,8 @@ std::vector<int> BarColumns(const MenuItems &raw) {
   auto items = Cut(raw);
   int n = static_cast<int>(items.size());
   int total = 0;
-  for (auto item : items)
-    total += static_cast<int>(item.size());
-  int g =
-      RoundHalfAway(static_cast<double>(profile().bar_span - total) / n) - 1;
+  for (auto item : items) total += static_cast<int>(item.size());
+  int g = RoundHalfAway(static_cast<double>(profile().bar_span - total) / n) - 1;
   std::vector<int> columns;
   int column = RoundHalfAway(g / 2.0 + 5);
   for (auto item : items) {
@@ -131,14 +124,10 @@ int BarMenu(int row, const MenuItems &raw, int start) {
   int current = start;
   for (;;) {
     pc::Key k = ReadKey();
-    if (k.ch == 13)
-      break;
-    bool right = IsExtended(k, pc::scan::kRight),
-         left = IsExtended(k, pc::scan::kLeft);
-    if (!right && !left)
-      continue;
-    if (right)
-      Click();
+    if (k.ch == 13) break;
+    bool right = IsExtended(k, pc::scan::kRight), left = IsExtended(k, pc::scan::kLeft);
+    if (!right && !left) continue;
+    if (right) Click();
     GotoXY(columns[current - 1], row);
     SetNormal();
     Write(items[current - 1]);
@@ -146,8 +135,7 @@ int BarMenu(int row, const MenuItems &raw, int start) {
       current = current == n ? 1 : current + 1;
     else
       current = current == 1 ? n : current - 1;
-    if (left)
-      Click();
+    if (left) Click();
     GotoXY(columns[current - 1], row);
     SetHighlight();
     Write(items[current - 1]);
@@ -156,4 +144,4 @@ int BarMenu(int row, const MenuItems &raw, int start) {
   return current;
 }
 
-} // namespace kit
+}  // namespace kit

@@ -22,4 +22,4 @@ int BarMenu(int row, const MenuItems &items, int start);
 // The bar's geometry under the running profile: the column of every item.
 std::vector<int> BarColumns(const MenuItems &items);
 
-} // namespace kit
+}  // namespace kit

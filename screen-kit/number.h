@@ -34,4 +34,4 @@ bool NearlyEqual(double a, double b);
 // a >= b, or nearly equal.
 bool AtLeast(double a, double b);
 
-} // namespace kit
+}  // namespace kit

@@ -21,7 +21,7 @@ Profile Recognition() {
   p.cell = {3, 1, "0.0"};
   return p;
 }
-} // namespace
+}  // namespace
 
 namespace profiles {
 
@@ -46,8 +46,7 @@ const Profile &clusters() {
 const Profile &decfunc() {
   static const Profile p = [] {
     Profile q = Recognition();
-    q.title = {{28, 8, "РАСПОЗНАВАНИЕ  НА  ОСНОВЕ"_cp},
-               {33, 11, "РЕШАЮЩИХ  ФУНКЦИЙ"_cp}};
+    q.title = {{28, 8, "РАСПОЗНАВАНИЕ  НА  ОСНОВЕ"_cp}, {33, 11, "РЕШАЮЩИХ  ФУНКЦИЙ"_cp}};
     return q;
   }();
   return p;
@@ -101,11 +100,9 @@ const Profile &protodist() {
   return p;
 }
 
-} // namespace profiles
+}  // namespace profiles
 
-const Profile &profile() {
-  return g_profile ? *g_profile : profiles::mcchoice();
-}
+const Profile &profile() { return g_profile ? *g_profile : profiles::mcchoice(); }
 
 void Start(const Profile &p) {
   g_profile = &p;
@@ -113,4 +110,4 @@ void Start(const Profile &p) {
   ResetScreenState();
 }
 
-} // namespace kit
+}  // namespace kit

@@ -9,7 +9,7 @@ namespace kit {
 
 struct TitleLine {
   int x, y;
-  std::string_view text; // code page 866
+  std::string_view text;  // code page 866
 };
 
 // How a grid cell shows its real: width and decimals, and the text a zero
@@ -21,20 +21,20 @@ struct CellFormat {
 };
 
 struct Profile {
-  std::vector<TitleLine> title; // empty: no title screen
-  bool esc_answers = true;      // Esc in the answer set of the Y/N questions
-  int item_width = 24;          // menu items are cut to this length
-  int bar_span = 70;            // W: the span the bar's gap is computed over
-  int bar_right = 70;           // R: the bar frame's right column
-  bool menu_clicks = true; // ClickTone on menu moves and the column-menu Esc
-  bool error_tone = false; // the program carries ErrorTone
+  std::vector<TitleLine> title;  // empty: no title screen
+  bool esc_answers = true;       // Esc in the answer set of the Y/N questions
+  int item_width = 24;           // menu items are cut to this length
+  int bar_span = 70;             // W: the span the bar's gap is computed over
+  int bar_right = 70;            // R: the bar frame's right column
+  bool menu_clicks = true;       // ClickTone on menu moves and the column-menu Esc
+  bool error_tone = false;       // the program carries ErrorTone
   CellFormat cell;
-  int int_text_cap = 255; // characters kept by ReadIntInRange
+  int int_text_cap = 255;  // characters kept by ReadIntInRange
   // Cell editor extras.
-  int cell_text_cap = 255;  // characters kept in a cell text
-  bool cell_minus = false;  // "-" types into cells and real fields
-  bool cell_paging = true;  // PgUp/PgDn leave the page
-  bool alt_q_exits = false; // Alt-Q in a field or cell ends the program
+  int cell_text_cap = 255;   // characters kept in a cell text
+  bool cell_minus = false;   // "-" types into cells and real fields
+  bool cell_paging = true;   // PgUp/PgDn leave the page
+  bool alt_q_exits = false;  // Alt-Q in a field or cell ends the program
 };
 
 namespace profiles {
@@ -44,7 +44,7 @@ const Profile &decfunc2();
 const Profile &estimates();
 const Profile &mcchoice();
 const Profile &protodist();
-} // namespace profiles
+}  // namespace profiles
 
 // The running program's profile.
 const Profile &profile();
@@ -53,4 +53,4 @@ const Profile &profile();
 // state (whole-screen window, attribute 0x07). The screen is not cleared.
 void Start(const Profile &p);
 
-} // namespace kit
+}  // namespace kit

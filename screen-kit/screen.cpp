@@ -18,7 +18,7 @@ void Tone(int hz, int ms) {
   Delay(ms);
   NoSound();
 }
-} // namespace
+}  // namespace
 
 void SetColors(int foreground, int background) {
   TextColor(foreground);
@@ -31,8 +31,7 @@ void ErrorTone() { Tone(220, 200); }
 void ShowCursor(bool visible) {
   auto &page = pc::machine().text;
   if (!visible) {
-    g_saved_shape =
-        static_cast<uint16_t>(page.cursor_start() << 8 | page.cursor_end());
+    g_saved_shape = static_cast<uint16_t>(page.cursor_start() << 8 | page.cursor_end());
     page.set_cursor_shape(0x20, page.cursor_end());
   } else {
     page.set_cursor_shape(static_cast<uint8_t>(g_saved_shape >> 8),
@@ -43,8 +42,7 @@ void ShowCursor(bool visible) {
 void DrawBox(int x1, int y1, int x2, int y2) {
   GotoXY(x1, y1);
   WriteChar(218);
-  for (int x = x1 + 1; x <= x2 - 1; ++x)
-    WriteChar(196);
+  for (int x = x1 + 1; x <= x2 - 1; ++x) WriteChar(196);
   WriteChar(191);
   for (int y = y1 + 1; y <= y2 - 1; ++y) {
     GotoXY(x1, y);
@@ -54,8 +52,7 @@ void DrawBox(int x1, int y1, int x2, int y2) {
   }
   GotoXY(x1, y2);
   WriteChar(192);
-  for (int x = x1 + 1; x <= x2 - 1; ++x)
-    WriteChar(196);
+  for (int x = x1 + 1; x <= x2 - 1; ++x) WriteChar(196);
   WriteChar(217);
 }
 
@@ -88,4 +85,4 @@ void ResetScreenState() {
   g_last_key = pc::Key{' ', 0};
 }
 
-} // namespace kit
+}  // namespace kit

@@ -13,8 +13,8 @@ void SetColors(int foreground, int background);
 inline void SetNormal() { SetColors(15, 0); }
 inline void SetHighlight() { SetColors(0, 15); }
 
-void ClickTone(); // 1046 Hz for 100 ms
-void ErrorTone(); // 220 Hz for 200 ms
+void ClickTone();  // 1046 Hz for 100 ms
+void ErrorTone();  // 220 Hz for 200 ms
 
 // Hide (false) saves the BIOS cursor shape and switches the cursor off; show
 // (true) puts the saved shape back. Always used in pairs.
@@ -36,4 +36,4 @@ void SetLastKey(pc::Key k);
 // Forgets the saved cursor shape and the last key (kit::Start calls it).
 void ResetScreenState();
 
-} // namespace kit
+}  // namespace kit

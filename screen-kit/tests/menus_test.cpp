@@ -1,10 +1,11 @@
 // Column menu and menu bar: geometry per profile, wrap-around, Esc, clicks.
+#include "screen-kit/menus.h"
+
 #include <gtest/gtest.h>
 
 #include "kit_harness.h"
 #include "pc/cp866.h"
 #include "screen-kit/console.h"
-#include "screen-kit/menus.h"
 #include "screen-kit/screen.h"
 
 namespace {
@@ -14,11 +15,9 @@ using kit_test::Text;
 namespace profiles = kit::profiles;
 using namespace pc::literals;
 
-kit::MenuItems Items(std::vector<int> lengths,
-                     std::vector<std::string> &store) {
+kit::MenuItems Items(std::vector<int> lengths, std::vector<std::string> &store) {
   store.clear();
-  for (int n : lengths)
-    store.push_back(std::string(static_cast<std::size_t>(n), 'x'));
+  for (int n : lengths) store.push_back(std::string(static_cast<std::size_t>(n), 'x'));
   return kit::MenuItems(store.begin(), store.end());
 }
 
@@ -35,7 +34,7 @@ TEST(BarMenu, GeometryOfEveryProgramsMainMenu) {
       {profiles::clusters(), {16, 10, 11, 19, 15}, {5, 21, 31, 42, 61}},
       {profiles::estimates(), {14, 8, 17, 15}, {7, 21, 29, 46}},
       {profiles::mcchoice(), {14, 15, 15}, {9, 23, 38}},
-      {profiles::mcchoice(), {30, 30}, {10, 34}}, // items cut to 24
+      {profiles::mcchoice(), {30, 30}, {10, 34}},  // items cut to 24
   };
   std::vector<std::string> store;
   for (const auto &c : cases) {
@@ -51,22 +50,16 @@ struct MoveCase {
 
 TEST(BarMenu, MovesWithWrapAndLeavesOnlyOnEnter) {
   const MoveCase cases[] = {
-      {"Enter", 2, 2},
-      {"Right Right Right Enter", 1, 1},
-      {"Left Enter", 1, 3},
-      {"Esc Enter", 2, 2},
-      {R"("MK" Right Enter)", 1, 2},
-      {"Left Left Right Enter", 3, 2},
+      {"Enter", 2, 2},     {"Right Right Right Enter", 1, 1}, {"Left Enter", 1, 3},
+      {"Esc Enter", 2, 2}, {R"("MK" Right Enter)", 1, 2},     {"Left Left Right Enter", 3, 2},
   };
   for (const auto &c : cases) {
     int start = c.start;
     auto r = RunKit(
         profiles::mcchoice(),
         [start] {
-          return kit::BarMenu(
-              2,
-              {"    Задача    "_cp, "    Решение    "_cp, "     Выход     "_cp},
-              start);
+          return kit::BarMenu(2, {"    Задача    "_cp, "    Решение    "_cp, "     Выход     "_cp},
+                              start);
         },
         c.keys);
     EXPECT_EQ(r.status, c.choice) << c.keys;
@@ -78,10 +71,8 @@ TEST(BarMenu, DrawsFrameHintAndHighlight) {
       profiles::mcchoice(),
       [] {
         kit::SetNormal();
-        return kit::BarMenu(
-            2,
-            {"    Задача    "_cp, "    Решение    "_cp, "     Выход     "_cp},
-            2);
+        return kit::BarMenu(2, {"    Задача    "_cp, "    Решение    "_cp, "     Выход     "_cp},
+                            2);
       },
       "snap:bar Enter");
   EXPECT_EQ(Text(r, "bar", 2, 1, 1), "┌");
@@ -91,8 +82,7 @@ TEST(BarMenu, DrawsFrameHintAndHighlight) {
   EXPECT_EQ(AttrAt(r, "bar", 23, 2), 0x70);
   EXPECT_EQ(AttrAt(r, "bar", 37, 2), 0x70);
   EXPECT_EQ(AttrAt(r, "bar", 38, 2), 0x0F);
-  EXPECT_EQ(Text(r, "bar", 14, 24, 50),
-            " C помощью → или ← укажите режим и нажмите <ENTER>");
+  EXPECT_EQ(Text(r, "bar", 14, 24, 50), " C помощью → или ← укажите режим и нажмите <ENTER>");
   EXPECT_TRUE(r.tones.empty());
 }
 
@@ -108,10 +98,8 @@ TEST(ColumnMenu, WrapsHighlightsItemWidthAndClicksByProfile) {
     auto r = RunKit(
         profiles::mcchoice(),
         [] {
-          return kit::ColumnMenu(25, 4,
-                                 {" Экспресс-анализ  "_cp,
-                                  " Скаляризация     "_cp,
-                                  " Доминирование    "_cp});
+          return kit::ColumnMenu(
+              25, 4, {" Экспресс-анализ  "_cp, " Скаляризация     "_cp, " Доминирование    "_cp});
         },
         c.keys);
     EXPECT_EQ(r.status, c.choice) << c.keys;
@@ -125,7 +113,7 @@ TEST(ColumnMenu, WrapsHighlightsItemWidthAndClicksByProfile) {
       },
       "Down snap:menu Down Esc");
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.tones.size(), 6u); // three clicks, each on and off
+  EXPECT_EQ(r.tones.size(), 6u);  // three clicks, each on and off
   EXPECT_EQ(Text(r, "menu", 19, 4, 15), "┌─────────────┐");
   EXPECT_EQ(Text(r, "menu", 33, 7, 1), "┘");
   EXPECT_EQ(AttrAt(r, "menu", 20, 6), 0x70);
@@ -143,8 +131,8 @@ TEST(ColumnMenu, EscClearsTheFrameOnlyAndFreezesRowTwentyFive) {
           kit::GotoXY(1, y);
           kit::Write(std::string(y == 25 ? 79 : 80, '.'));
         }
-        int choice = kit::ColumnMenu(
-            5, 4, {" Новая задача          "_cp, " Критерии/альтернативы "_cp});
+        int choice =
+            kit::ColumnMenu(5, 4, {" Новая задача          "_cp, " Критерии/альтернативы "_cp});
         kit::ReadKey();
         kit::ClrScr();
         kit::ReadKey();
@@ -161,4 +149,4 @@ TEST(ColumnMenu, EscClearsTheFrameOnlyAndFreezesRowTwentyFive) {
   EXPECT_EQ(Text(r, "clrscr", 1, 24, 80), std::string(80, ' '));
 }
 
-} // namespace
+}  // namespace

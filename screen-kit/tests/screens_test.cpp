@@ -25,13 +25,10 @@ TEST(ConfirmExit, DrawsTheQuestionInItsFrameAndLeavesOnYes) {
   EXPECT_EQ(
       Row(r, "ask", 11), std::string(18, ' ') + "┌" + [] {
         std::string s;
-        for (int i = 0; i < 40; ++i)
-          s += "─";
+        for (int i = 0; i < 40; ++i) s += "─";
         return s;
       }() + "┐");
-  EXPECT_EQ(Row(r, "ask", 13),
-            std::string(18, ' ') +
-                "│    Вы хотите закончить работу (Y/N) ?  │");
+  EXPECT_EQ(Row(r, "ask", 13), std::string(18, ' ') + "│    Вы хотите закончить работу (Y/N) ?  │");
   EXPECT_EQ(kit_test::Text(r, "ask", 19, 15, 1), "└");
   EXPECT_EQ(AttrAt(r, "ask", 19, 11), 0x0F);
   EXPECT_TRUE(Row(r, "end", 13).empty());
@@ -40,7 +37,7 @@ TEST(ConfirmExit, DrawsTheQuestionInItsFrameAndLeavesOnYes) {
 struct AnswerCase {
   const kit::Profile &profile;
   const char *keys;
-  int status; // 0 left the program, 1 came back, 3 still waiting
+  int status;  // 0 left the program, 1 came back, 3 still waiting
 };
 
 TEST(ConfirmExit, TakesOnlyWholeAnswerKeys) {
@@ -80,8 +77,7 @@ TEST(ConfirmDataLoss, ClicksThreeTimesAndAnswers) {
   EXPECT_EQ(kit_test::Text(r, "warn", 10, 14, 23), "│    Продолжить (Y/N)? ");
   int tones = 0;
   for (const auto &t : r.tones)
-    if (t.hz == 1046)
-      ++tones;
+    if (t.hz == 1046) ++tones;
   EXPECT_EQ(tones, 3);
   r = RunKit(
       profiles::mcchoice(),
@@ -107,8 +103,7 @@ TEST(Screen, TitleAndKeyWait) {
   EXPECT_EQ(kit_test::Text(r, "title", 28, 8, 20), "МЕТОДЫ  И  ПРОЦЕДУРЫ");
   EXPECT_EQ(kit_test::Text(r, "title", 27, 12, 22), "ПРИ  МНОГИХ  КРИТЕРИЯХ");
   EXPECT_EQ(kit_test::Text(r, "title", 10, 5, 1), "┌");
-  EXPECT_EQ(Row(r, "wait", 24),
-            std::string(18, ' ') + "Для продолжения нажмите любую клавишу...");
+  EXPECT_EQ(Row(r, "wait", 24), std::string(18, ' ') + "Для продолжения нажмите любую клавишу...");
   EXPECT_TRUE(Row(r, "wait", 8).empty());
 }
 
@@ -120,8 +115,7 @@ TEST(ShowCursor, PairsRestoreTheShapeAndADoubleHideStaysHidden) {
         kit::ShowCursor(false);
         bool hidden = !page.cursor_visible();
         kit::ShowCursor(true);
-        bool back = page.cursor_visible() && page.cursor_start() == 6 &&
-                    page.cursor_end() == 7;
+        bool back = page.cursor_visible() && page.cursor_start() == 6 && page.cursor_end() == 7;
         kit::ShowCursor(false);
         kit::ShowCursor(false);
         kit::ShowCursor(true);
@@ -139,7 +133,7 @@ TEST(Console, WindowKeepsRowTwentyFiveAndColoursFollowTheRules) {
         kit::Write("bottom");
         kit::Window(1, 1, 80, 24);
         kit::GotoXY(1, 24);
-        kit::Write(std::string(81, 'x')); // wraps and scrolls the window only
+        kit::Write(std::string(81, 'x'));  // wraps and scrolls the window only
         kit::SetColors(15, 15);
         kit::GotoXY(1, 10);
         kit::ClrEol();
@@ -159,4 +153,4 @@ TEST(Console, WindowKeepsRowTwentyFiveAndColoursFollowTheRules) {
   EXPECT_EQ(Row(r, "s", 11), "↑←");
 }
 
-} // namespace
+}  // namespace
