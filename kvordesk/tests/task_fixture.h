@@ -50,11 +50,11 @@ inline TaskText completeTask(int u, int n, int m) {
   return t;
 }
 
-// Clears everything and writes `t` into the accepted records (edit = false)
-// or the edit copies (edit = true); initData1 is written in both cases.
-inline void enter(const TaskText& t, bool edit) {
+// Clears everything (unless `over`) and writes `t` into the accepted records
+// (edit = false) or the edit copies (edit = true); initData1 is written in both cases.
+inline void enter(const TaskText& t, bool edit, bool over = false) {
   using pc::cp866::from_utf8;
-  clearAll();
+  if (!over) clearAll();
   setText(initData1.Usl, t.usl);
   setText(initData1.Krit, t.krit);
   setText(initData1.Alt, t.alt);
