@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "pc/cp866.h"
+#include "rtl/break_check.h"
 
 namespace rtl {
 namespace {
@@ -14,7 +15,6 @@ namespace {
 using namespace pc::literals;
 
 constexpr uint8_t kAttr = 0x07;
-constexpr int kBreakStatus = 255;
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -150,6 +150,15 @@ float LineConsole::input(std::string_view prompt) {
   }
 }
 
+int LineConsole::input_whole(std::string_view prompt, int lo, int hi, std::string_view notice) {
+  for (;;) {
+    float v = input(prompt);
+    if (v >= static_cast<float>(lo) && v <= static_cast<float>(hi) && v == std::floor(v))
+      return static_cast<int>(v);
+    line(notice);
+  }
+}
+
 void LineConsole::wait_enter(std::string_view prompt) {
   put_text(prompt);
   read_line();
@@ -159,11 +168,7 @@ std::string LineConsole::read_line() {
   std::string text;
   for (;;) {
     pc::Key k = m_.read_key();
-    if (k.brk || m_.break_pending || k.ch == 0x03) {
-      m_.break_pending = false;
-      end_line();
-      pc::exit_program(kBreakStatus);
-    }
+    check_break(k);
     if (k.ch == '\r') {
       end_line();
       return text;
