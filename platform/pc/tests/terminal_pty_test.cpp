@@ -142,11 +142,13 @@ TEST(TerminalPty, KeysArriveAsBiosPairsAndTheTerminalIsRestored) {
   ASSERT_TRUE(read_until(c.report, keys, "mouse 2"));
   EXPECT_EQ(keys, "mouse 1 4,2 1\nmouse 2 79,24 0\n");
   keys.clear();
-  send(c.master, "\x1b");  // a lone Esc, told apart by the pause after it
-  usleep(150 * 1000);
+  send(c.master, "\x1b");  // a lone Esc, told apart by nothing coming after it
+  ASSERT_TRUE(read_until(c.report, keys, "\n"));
+  EXPECT_EQ(keys, "011B 00\n");
+  keys.clear();
   send(c.master, "q");
-  ASSERT_TRUE(read_until(c.report, keys, "1071"));
-  EXPECT_EQ(keys, "011B 00\n1071 00\n");
+  ASSERT_TRUE(read_until(c.report, keys, "\n"));
+  EXPECT_EQ(keys, "1071 00\n");
   int status = finish(c, out);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   expect_restored(c.master, out);
