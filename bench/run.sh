@@ -9,7 +9,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j 8 --target keywait ptybench >/dev/null
-kw="$build/bin/keywait"
+kw="$build/bench/keywait"
 tmp="$(mktemp -d)"
 session="bench-$$"
 trap 'tmux kill-session -t "$session" 2>/dev/null || true; rm -rf "$tmp"' EXIT
@@ -26,7 +26,7 @@ tmux kill-session -t "$session"
 
 for colours in "TERM=xterm COLORTERM=" "TERM=xterm-256color COLORTERM=" "TERM=xterm-256color COLORTERM=truecolor"; do
   echo "== first frame and keystroke bytes ($colours)"
-  env $colours "$build/bin/ptybench" "$kw" 50 xyxy
+  env $colours "$build/bench/ptybench" "$kw" 50 xyxy
 done
 
 echo "== bytes per keystroke seen by tmux (pipe-pane)"

@@ -147,7 +147,7 @@ std::unique_ptr<Tty> Tty::open(std::string& why) {
     g_atexit_registered = true;
   }
 
-  tcsetattr(tty->in_fd_, TCSAFLUSH, &raw);
+  tcsetattr(tty->in_fd_, TCSANOW, &raw);  // keys typed ahead are kept
   g_active = 1;
   write_all(tty->out_fd_, kEnter, sizeof kEnter - 1);
   return tty;

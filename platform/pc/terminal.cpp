@@ -164,12 +164,11 @@ class TerminalFrontEnd : public FrontEnd {
         if (got > 0) {
           decoder_.feed(std::string_view(buf, static_cast<size_t>(got)));
           decode(m);
-        } else if (got == 0) {
-          hangup(m);
+          continue;
         }
-      } else if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
-        hangup(m);
       }
+      // Raw reads return 0 when nothing is there; only a hang-up ends us.
+      if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) hangup(m);
     }
   }
 

@@ -26,10 +26,18 @@ void report(const std::string& s) {
   [[maybe_unused]] ssize_t w = write(g_report, s.data(), s.size());
 }
 
-// Reports every key read until 'q'.
+// Reports every key read until 'q', and mouse events.
 int key_reporter() {
   pc::Machine& m = pc::machine();
   for (;;) {
+    m.wait_input();
+    pc::MouseEvent ev;
+    while (m.mouse.next(ev)) {
+      char line[48];
+      std::snprintf(line, sizeof line, "mouse %d %d,%d %d\n", int(ev.kind), ev.x, ev.y, ev.buttons);
+      report(line);
+    }
+    if (!m.key_available()) continue;
     pc::Key k = m.read_key();
     char line[32];
     std::snprintf(line, sizeof line, "%04X %02X%s\n", k.code(), k.shift,
@@ -128,12 +136,19 @@ TEST(TerminalPty, KeysArriveAsBiosPairsAndTheTerminalIsRestored) {
     ASSERT_TRUE(read_until(c.report, keys, "\n"));
     EXPECT_EQ(keys, *k == 3 ? "2E03 04 break\n" : "0000 04 break\n");
   }
+  // Mouse reports in cells; the page's edge bounds them.
   keys.clear();
-  send(c.master, "\x1b");  // a lone Esc, told apart by the pause after it
-  usleep(150 * 1000);
+  send(c.master, "\x1b[<0;5;3M\x1b[<0;95;28m");
+  ASSERT_TRUE(read_until(c.report, keys, "mouse 2"));
+  EXPECT_EQ(keys, "mouse 1 4,2 1\nmouse 2 79,24 0\n");
+  keys.clear();
+  send(c.master, "\x1b");  // a lone Esc, told apart by nothing coming after it
+  ASSERT_TRUE(read_until(c.report, keys, "\n"));
+  EXPECT_EQ(keys, "011B 00\n");
+  keys.clear();
   send(c.master, "q");
-  ASSERT_TRUE(read_until(c.report, keys, "1071"));
-  EXPECT_EQ(keys, "011B 00\n1071 00\n");
+  ASSERT_TRUE(read_until(c.report, keys, "\n"));
+  EXPECT_EQ(keys, "1071 00\n");
   int status = finish(c, out);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   expect_restored(c.master, out);
