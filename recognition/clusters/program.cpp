@@ -79,7 +79,7 @@ void Solve(State& s) {
   switch (choice) {
     case 1: {
       ThresholdRun run = ThresholdClassify(t);
-      ShowThreshold(run, t.N);
+      ShowThreshold(run);
       s.result = run.result;
       break;
     }

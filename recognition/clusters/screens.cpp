@@ -135,7 +135,7 @@ void QualityFigure(const std::optional<double>& v, int width, int decimals) {
 
 }  // namespace
 
-void ShowThreshold(const ThresholdRun& run, int /*N*/) {
+void ShowThreshold(const ThresholdRun& run) {
   kit::ClrScr();
   ThresholdLine(run.T);
   kit::WriteLn();

@@ -12,7 +12,7 @@
 
 namespace clusters {
 
-void ShowThreshold(const ThresholdRun& run, int N);
+void ShowThreshold(const ThresholdRun& run);
 void ShowMaximin(const MaximinRun& run, int N);
 void ShowSpectrum(const SpectrumRun& run, int n);
 void ShowQuality(const Quality& q);
