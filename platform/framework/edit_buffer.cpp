@@ -5,7 +5,7 @@
 
 #include "framework/text_case.h"
 
-namespace framework {
+namespace fw {
 
 EditBuffer::EditBuffer() { rebuildLines(); }
 
@@ -362,4 +362,4 @@ bool EditBuffer::replaceFrom(std::string_view pattern, std::string_view replacem
   return any;
 }
 
-}  // namespace framework
+}  // namespace fw

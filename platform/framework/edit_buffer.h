@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace framework {
+namespace fw {
 
 // Option bits of the find and replace records.
 enum : uint16_t {
@@ -161,4 +161,4 @@ class EditBuffer {
   mutable std::size_t widest_ = 0;
 };
 
-}  // namespace framework
+}  // namespace fw

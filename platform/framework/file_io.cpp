@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
-namespace framework {
+namespace fw {
 
 bool readFile(const std::string& path, std::string& bytes) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -86,4 +86,4 @@ SaveResult writeFileReplacing(const std::string& path, std::string_view bytes) {
   return SaveResult::Ok;
 }
 
-}  // namespace framework
+}  // namespace fw

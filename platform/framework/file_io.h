@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace framework {
+namespace fw {
 
 enum class SaveResult { Ok, CreateError, WriteError };
 
@@ -17,4 +17,4 @@ bool readFile(const std::string& path, std::string& bytes);
 // link keeps pointing at the file it names.
 SaveResult writeFileReplacing(const std::string& path, std::string_view bytes);
 
-}  // namespace framework
+}  // namespace fw

@@ -9,7 +9,7 @@
 #include "framework/text_case.h"
 #include "pc/cp866.h"
 
-namespace framework {
+namespace fw {
 
 bool hasWildcard(std::string_view s) { return s.find_first_of("*?") != std::string_view::npos; }
 
@@ -161,4 +161,4 @@ FileChoice interpretInput(const std::string& dir, std::string_view typed, std::s
   return out;
 }
 
-}  // namespace framework
+}  // namespace fw

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace framework {
+namespace fw {
 
 struct FileEntry {
   std::string disk;   // the name's bytes on disk
@@ -56,4 +56,4 @@ struct FileChoice {
 FileChoice interpretInput(const std::string& dir, std::string_view typed, std::string_view wildcard,
                           const std::vector<FileEntry>& entries);
 
-}  // namespace framework
+}  // namespace fw

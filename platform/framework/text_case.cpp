@@ -1,7 +1,7 @@
 // Case folding and word characters of code page 866.
 #include "framework/text_case.h"
 
-namespace framework {
+namespace fw {
 
 unsigned char foldCase(unsigned char c) {
   if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
@@ -17,4 +17,4 @@ bool isWordChar(unsigned char c) {
   return (c >= 0x80 && c <= 0xAF) || (c >= 0xE0 && c <= 0xF7);
 }
 
-}  // namespace framework
+}  // namespace fw

@@ -2,11 +2,11 @@
 // Cyrillic letters and the word characters that bound a whole-word match.
 #pragma once
 
-namespace framework {
+namespace fw {
 
 // The lower-case form of a code page 866 byte; other bytes are unchanged.
 unsigned char foldCase(unsigned char c);
 // Letters (Latin, Cyrillic), digits and '_'.
 bool isWordChar(unsigned char c);
 
-}  // namespace framework
+}  // namespace fw

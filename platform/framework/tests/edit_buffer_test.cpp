@@ -7,10 +7,10 @@
 #include "pc/cp866.h"
 
 using namespace pc::literals;
-using framework::EditBuffer;
-using framework::Motion;
-using framework::ReplaceAnswer;
-using framework::TextRange;
+using fw::EditBuffer;
+using fw::Motion;
+using fw::ReplaceAnswer;
+using fw::TextRange;
 
 namespace {
 
@@ -172,8 +172,8 @@ TEST(EditBuffer, FindOptions) {
     TextRange r;
     return b.find(pat, opt, from, r) ? static_cast<long>(r.begin) : -1;
   };
-  using framework::efCaseSensitive;
-  using framework::efWholeWordsOnly;
+  using fw::efCaseSensitive;
+  using fw::efWholeWordsOnly;
   std::string cena = std::string("цена"_cp);
   EXPECT_EQ(at(cena, 0, 0), 0);  // Cyrillic folds
   EXPECT_EQ(at(cena, efCaseSensitive, 0), 5);
@@ -193,8 +193,8 @@ TEST(EditBuffer, FindOptions) {
 }
 
 TEST(EditBuffer, ReplaceWithPromptAndAll) {
-  using framework::efPromptOnReplace;
-  using framework::efReplaceAll;
+  using fw::efPromptOnReplace;
+  using fw::efReplaceAll;
   struct Case {
     uint16_t options;
     std::vector<ReplaceAnswer> answers;

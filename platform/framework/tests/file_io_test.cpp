@@ -8,7 +8,7 @@
 #include <filesystem>
 
 namespace fs = std::filesystem;
-using framework::SaveResult;
+using fw::SaveResult;
 
 namespace {
 
@@ -29,16 +29,16 @@ TEST(FileIo, SaveReplacesKeepingModeAndLinks) {
   TempDir t;
   std::string path = (t.dir / "a.txt").string();
   std::string bytes("a\0\xff\r\n", 5);
-  ASSERT_EQ(framework::writeFileReplacing(path, bytes), SaveResult::Ok);
+  ASSERT_EQ(fw::writeFileReplacing(path, bytes), SaveResult::Ok);
   std::string back;
-  ASSERT_TRUE(framework::readFile(path, back));
+  ASSERT_TRUE(fw::readFile(path, back));
   EXPECT_EQ(back, bytes);
 
   ::chmod(path.c_str(), 0640);
   fs::create_symlink("a.txt", t.dir / "link");
-  ASSERT_EQ(framework::writeFileReplacing((t.dir / "link").string(), "new"), SaveResult::Ok);
+  ASSERT_EQ(fw::writeFileReplacing((t.dir / "link").string(), "new"), SaveResult::Ok);
   EXPECT_TRUE(fs::is_symlink(t.dir / "link"));
-  ASSERT_TRUE(framework::readFile(path, back));
+  ASSERT_TRUE(fw::readFile(path, back));
   EXPECT_EQ(back, "new");
   struct stat st {};
   ::stat(path.c_str(), &st);
@@ -50,19 +50,19 @@ TEST(FileIo, SaveReplacesKeepingModeAndLinks) {
 TEST(FileIo, FailuresLeaveTheOldFile) {
   TempDir t;
   std::string path = (t.dir / "keep.txt").string();
-  ASSERT_EQ(framework::writeFileReplacing(path, "old"), SaveResult::Ok);
+  ASSERT_EQ(fw::writeFileReplacing(path, "old"), SaveResult::Ok);
   std::string back;
-  EXPECT_FALSE(framework::readFile((t.dir / "missing").string(), back));
-  EXPECT_FALSE(framework::readFile(t.dir.string(), back));
-  EXPECT_EQ(framework::writeFileReplacing((t.dir / "no" / "x").string(), "x"),
+  EXPECT_FALSE(fw::readFile((t.dir / "missing").string(), back));
+  EXPECT_FALSE(fw::readFile(t.dir.string(), back));
+  EXPECT_EQ(fw::writeFileReplacing((t.dir / "no" / "x").string(), "x"),
             SaveResult::CreateError);
-  EXPECT_EQ(framework::writeFileReplacing(t.dir.string(), "x"), SaveResult::CreateError);
+  EXPECT_EQ(fw::writeFileReplacing(t.dir.string(), "x"), SaveResult::CreateError);
   if (::geteuid() != 0) {  // root writes anywhere
     fs::permissions(t.dir, fs::perms::owner_write, fs::perm_options::remove);
-    EXPECT_EQ(framework::writeFileReplacing(path, "new"), SaveResult::CreateError);
+    EXPECT_EQ(fw::writeFileReplacing(path, "new"), SaveResult::CreateError);
     fs::permissions(t.dir, fs::perms::owner_write, fs::perm_options::add);
   }
-  ASSERT_TRUE(framework::readFile(path, back));
+  ASSERT_TRUE(fw::readFile(path, back));
   EXPECT_EQ(back, "old");
 }
 

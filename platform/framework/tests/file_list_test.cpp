@@ -12,7 +12,7 @@
 
 namespace fs = std::filesystem;
 using namespace pc::literals;
-using framework::FileChoice;
+using fw::FileChoice;
 
 namespace {
 
@@ -31,7 +31,7 @@ struct Tree {
   ~Tree() { fs::remove_all(dir); }
 };
 
-std::vector<std::string> shown(const std::vector<framework::FileEntry>& es) {
+std::vector<std::string> shown(const std::vector<fw::FileEntry>& es) {
   std::vector<std::string> out;
   for (const auto& e : es) out.push_back(pc::cp866::to_utf8(e.shown) + (e.directory ? "/" : ""));
   return out;
@@ -39,14 +39,14 @@ std::vector<std::string> shown(const std::vector<framework::FileEntry>& es) {
 
 TEST(FileList, ListsMatchingFilesThenDirectoriesThenParent) {
   Tree t;
-  auto es = framework::listDirectory(t.dir.string(), "*.dat");
+  auto es = fw::listDirectory(t.dir.string(), "*.dat");
   EXPECT_EQ(shown(es), (std::vector<std::string>{"?.dat", "A.DAT", "b.dat", "c.Dat", "задача.dat",
                                                  "sub/", "Папка/", "../"}));
   // The name code page 866 cannot show keeps its bytes.
   EXPECT_EQ(es[0].disk, "\xe6\x97\xa5.dat");
-  EXPECT_EQ(shown(framework::listDirectory(t.dir.string(), "*.*")).size(), 10u);  // README too
-  EXPECT_NE(shown(framework::listDirectory("/", "*.none")).back(), "../");  // none at the root
-  EXPECT_TRUE(framework::listDirectory((t.dir / "absent").string(), "*").empty());
+  EXPECT_EQ(shown(fw::listDirectory(t.dir.string(), "*.*")).size(), 10u);  // README too
+  EXPECT_NE(shown(fw::listDirectory("/", "*.none")).back(), "../");  // none at the root
+  EXPECT_TRUE(fw::listDirectory((t.dir / "absent").string(), "*").empty());
 }
 
 TEST(FileList, Wildcards) {
@@ -59,28 +59,28 @@ TEST(FileList, Wildcards) {
       {"*a*b", "xaxxb", true},  {"*a*b", "xaxxbc", false},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(framework::wildcardMatch(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
-  EXPECT_TRUE(framework::wildcardMatch("ЗАДАЧА.*"_cp, "задача.dat"_cp));
+    EXPECT_EQ(fw::wildcardMatch(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+  EXPECT_TRUE(fw::wildcardMatch("ЗАДАЧА.*"_cp, "задача.dat"_cp));
 }
 
 TEST(FileList, NamesAndPaths) {
-  EXPECT_EQ(framework::shownName("задача"), "задача"_cp);
-  EXPECT_EQ(framework::diskName("задача"_cp), "задача");
-  EXPECT_EQ(framework::shownName("a\xff\x01"), "a??");
-  EXPECT_EQ(framework::absolutePath("/home/u", "../x/./y.dat"), "/home/x/y.dat");
-  EXPECT_EQ(framework::absolutePath("/home/u", "/../a"), "/a");
-  EXPECT_EQ(framework::absolutePath("/", ".."), "/");
-  EXPECT_EQ(framework::dirOf("/a/b"), "/a");
-  EXPECT_EQ(framework::dirOf("/a"), "/");
-  EXPECT_EQ(framework::shortenPath("/home/user/work/task.dat", 40), "/home/user/work/task.dat");
-  EXPECT_EQ(framework::shortenPath("/home/user/work/task.dat", 16), ".../task.dat");
-  EXPECT_EQ(framework::shortenPath("/home/user/work/task.dat", 20), ".../work/task.dat");
+  EXPECT_EQ(fw::shownName("задача"), "задача"_cp);
+  EXPECT_EQ(fw::diskName("задача"_cp), "задача");
+  EXPECT_EQ(fw::shownName("a\xff\x01"), "a??");
+  EXPECT_EQ(fw::absolutePath("/home/u", "../x/./y.dat"), "/home/x/y.dat");
+  EXPECT_EQ(fw::absolutePath("/home/u", "/../a"), "/a");
+  EXPECT_EQ(fw::absolutePath("/", ".."), "/");
+  EXPECT_EQ(fw::dirOf("/a/b"), "/a");
+  EXPECT_EQ(fw::dirOf("/a"), "/");
+  EXPECT_EQ(fw::shortenPath("/home/user/work/task.dat", 40), "/home/user/work/task.dat");
+  EXPECT_EQ(fw::shortenPath("/home/user/work/task.dat", 16), ".../task.dat");
+  EXPECT_EQ(fw::shortenPath("/home/user/work/task.dat", 20), ".../work/task.dat");
 }
 
 TEST(FileList, ConfirmingTheNameLine) {
   Tree t;
   std::string d = t.dir.string();
-  auto es = framework::listDirectory(d, "*.dat");
+  auto es = fw::listDirectory(d, "*.dat");
   struct Case {
     std::string typed;
     std::string_view wildcard;
@@ -103,7 +103,7 @@ TEST(FileList, ConfirmingTheNameLine) {
       {"/tmp/x.dat", "*.dat", FileChoice::Accept, "/tmp/x.dat"},
   };
   for (const auto& c : cases) {
-    FileChoice r = framework::interpretInput(d, c.typed, c.wildcard, es);
+    FileChoice r = fw::interpretInput(d, c.typed, c.wildcard, es);
     EXPECT_EQ(r.kind, c.kind) << c.typed;
     EXPECT_EQ(r.kind == FileChoice::Accept ? r.path : r.dir, c.where) << c.typed;
     if (r.kind == FileChoice::Relist) {
