@@ -9,7 +9,11 @@
 namespace fw {
 
 TButton::TButton(const TRect& bounds, std::string_view aTitle, uint16_t aCommand, uint8_t aFlags)
-    : TView(bounds), title(aTitle), command(aCommand), flags(aFlags), amDefault((aFlags & bfDefault) != 0) {
+    : TView(bounds),
+      title(aTitle),
+      command(aCommand),
+      flags(aFlags),
+      amDefault((aFlags & bfDefault) != 0) {
   options |= ofSelectable | ofFirstClick | ofPreProcess | ofPostProcess;
   eventMask |= evBroadcast;
   if (!commandEnabled(aCommand)) state |= sfDisabled;
@@ -121,8 +125,8 @@ void TButton::handleEvent(TEvent& event) {
       bool plain = owner && owner->phase == TGroup::phPostProcess;
       if (hotKeyPressed(title, event.keyDown.keyCode, event.keyDown.charCode, plain) ||
           ((state & sfFocused) &&
-           (event.keyDown.charCode == ' ' || event.keyDown.keyCode == kbEnter) &&
-           owner && owner->phase == TGroup::phFocused)) {
+           (event.keyDown.charCode == ' ' || event.keyDown.keyCode == kbEnter) && owner &&
+           owner->phase == TGroup::phFocused)) {
         press();
         clearEvent(event);
       }

@@ -118,10 +118,18 @@ void TCluster::handleEvent(TEvent& event) {
     int h = std::max(1, size.y);
     int s = sel;
     switch (k) {
-      case kbUp: s = (sel + n - 1) % n; break;
-      case kbDown: s = (sel + 1) % n; break;
-      case kbLeft: s = sel - h >= 0 ? sel - h : (sel + n - 1) % n; break;
-      case kbRight: s = sel + h < n ? sel + h : (sel + 1) % n; break;
+      case kbUp:
+        s = (sel + n - 1) % n;
+        break;
+      case kbDown:
+        s = (sel + 1) % n;
+        break;
+      case kbLeft:
+        s = sel - h >= 0 ? sel - h : (sel + n - 1) % n;
+        break;
+      case kbRight:
+        s = sel + h < n ? sel + h : (sel + 1) % n;
+        break;
       default:
         if (event.keyDown.charCode == ' ') {
           press(sel);

@@ -20,7 +20,8 @@ class TCommandSet {
     for (size_t i = 0; i < bits_.size(); ++i) bits_[i] |= s.bits_[i];
   }
   void disableCmd(const TCommandSet& s) {
-    for (size_t i = 0; i < bits_.size(); ++i) bits_[i] = static_cast<uint8_t>(bits_[i] & ~s.bits_[i]);
+    for (size_t i = 0; i < bits_.size(); ++i)
+      bits_[i] = static_cast<uint8_t>(bits_[i] & ~s.bits_[i]);
   }
   TCommandSet& operator+=(uint16_t cmd) {
     enableCmd(cmd);

@@ -5,7 +5,8 @@
 
 namespace fw {
 
-TDialog::TDialog(const TRect& bounds, std::string_view aTitle) : TWindow(bounds, aTitle, wnNoNumber) {
+TDialog::TDialog(const TRect& bounds, std::string_view aTitle)
+    : TWindow(bounds, aTitle, wnNoNumber) {
   growMode = 0;
   flags = wfMove | wfClose;
 }

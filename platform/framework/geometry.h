@@ -54,7 +54,9 @@ struct TRect {
     b.x = std::max(b.x, r.b.x);
     b.y = std::max(b.y, r.b.y);
   }
-  bool contains(const TPoint& p) const { return p.x >= a.x && p.x < b.x && p.y >= a.y && p.y < b.y; }
+  bool contains(const TPoint& p) const {
+    return p.x >= a.x && p.x < b.x && p.y >= a.y && p.y < b.y;
+  }
   bool isEmpty() const { return a.x >= b.x || a.y >= b.y; }
   friend bool operator==(const TRect&, const TRect&) = default;
 };

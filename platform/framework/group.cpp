@@ -209,11 +209,15 @@ void TGroup::draw() { routines().groupDraw(*this); }
 
 void TGroup::redraw() { drawSubViews(first(), nullptr); }
 
-void TGroup::drawSubViews(TView* p, TView* bottom) { routines().groupDrawSubViews(*this, p, bottom); }
+void TGroup::drawSubViews(TView* p, TView* bottom) {
+  routines().groupDrawSubViews(*this, p, bottom);
+}
 
 void TGroup::changeBounds(const TRect& bounds) { routines().groupChangeBounds(*this, bounds); }
 
-void TGroup::setState(uint16_t aState, bool enable) { routines().groupSetState(*this, aState, enable); }
+void TGroup::setState(uint16_t aState, bool enable) {
+  routines().groupSetState(*this, aState, enable);
+}
 
 void TGroup::resetCursor() { routines().groupResetCursor(*this); }
 

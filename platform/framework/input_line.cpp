@@ -62,7 +62,10 @@ void TInputLine::draw() {
   b.moveChar(0, ' ', color, size.x);
   int room = size.x - 2;
   if (firstPos < static_cast<int>(data.size()))
-    b.moveStr(1, std::string_view(data).substr(static_cast<size_t>(firstPos), static_cast<size_t>(std::max(0, room))), color);
+    b.moveStr(1,
+              std::string_view(data).substr(static_cast<size_t>(firstPos),
+                                            static_cast<size_t>(std::max(0, room))),
+              color);
   if (firstPos > 0) b.moveChar(0, 0x11, mapColor(4), 1);
   if (static_cast<int>(data.size()) - firstPos > room) b.moveChar(size.x - 1, 0x10, mapColor(4), 1);
   if (focused) {
@@ -123,7 +126,10 @@ void TInputLine::handleEvent(TEvent& event) {
   auto moveTo = [&](int p) {
     p = std::clamp(p, 0, len);
     if (shift) {
-      if (anchor < 0) anchor = (selStart < selEnd && curPos == selStart) ? selEnd : (selStart < selEnd ? selStart : curPos);
+      if (anchor < 0)
+        anchor = (selStart < selEnd && curPos == selStart)
+                     ? selEnd
+                     : (selStart < selEnd ? selStart : curPos);
       curPos = p;
       selStart = std::min(anchor, curPos);
       selEnd = std::max(anchor, curPos);
@@ -134,10 +140,18 @@ void TInputLine::handleEvent(TEvent& event) {
     }
   };
   switch (k) {
-    case kbLeft: moveTo(curPos - 1); break;
-    case kbRight: moveTo(curPos + 1); break;
-    case kbHome: moveTo(0); break;
-    case kbEnd: moveTo(len); break;
+    case kbLeft:
+      moveTo(curPos - 1);
+      break;
+    case kbRight:
+      moveTo(curPos + 1);
+      break;
+    case kbHome:
+      moveTo(0);
+      break;
+    case kbEnd:
+      moveTo(len);
+      break;
     case kbBack:
       if (selStart < selEnd)
         deleteSelect();

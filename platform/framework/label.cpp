@@ -41,9 +41,8 @@ void TLabel::handleEvent(TEvent& event) {
   } else if (event.what == evKeyDown) {
     bool plain = owner && owner->phase == TGroup::phPostProcess;
     if (hotKeyPressed(text, event.keyDown.keyCode, event.keyDown.charCode, plain)) focusLink();
-  } else if (event.what == evBroadcast &&
-             (event.message.command == cmReceivedFocus ||
-              event.message.command == cmReleasedFocus)) {
+  } else if (event.what == evBroadcast && (event.message.command == cmReceivedFocus ||
+                                           event.message.command == cmReleasedFocus)) {
     bool l = link && (link->state & sfFocused);
     if (l != light) {
       light = l;

@@ -30,7 +30,8 @@ void TListViewer::selectItem(int item) {
 void TListViewer::setRange(int aRange) {
   range = std::max(0, aRange);
   if (focused >= range) focused = range > 0 ? range - 1 : 0;
-  if (vScrollBar) vScrollBar->setParams(focused, 0, std::max(0, range - 1), std::max(1, size.y - 1), 1);
+  if (vScrollBar)
+    vScrollBar->setParams(focused, 0, std::max(0, range - 1), std::max(1, size.y - 1), 1);
   drawView();
 }
 
@@ -61,7 +62,9 @@ void TListViewer::draw() {
         c = cSelected;
     }
     b.moveChar(0, ' ', c, size.x);
-    if (item < range) b.moveStr(1, getText(item, size.x - 1).substr(0, static_cast<size_t>(std::max(0, size.x - 1))), 0);
+    if (item < range)
+      b.moveStr(
+          1, getText(item, size.x - 1).substr(0, static_cast<size_t>(std::max(0, size.x - 1))), 0);
     writeLine(0, i, size.x, 1, b);
   }
   if (active && focused >= topItem && focused < topItem + size.y) setCursor(1, focused - topItem);
@@ -87,14 +90,30 @@ void listViewerHandleEvent(TListViewer& l, TEvent& event) {
   } else if (event.what == evKeyDown) {
     int n = l.focused;
     switch (event.keyDown.keyCode) {
-      case kbUp: n -= 1; break;
-      case kbDown: n += 1; break;
-      case kbPgUp: n -= l.size.y; break;
-      case kbPgDn: n += l.size.y; break;
-      case kbHome: n = l.topItem; break;
-      case kbEnd: n = l.topItem + l.size.y - 1; break;
-      case kbCtrlPgUp: n = 0; break;
-      case kbCtrlPgDn: n = l.range - 1; break;
+      case kbUp:
+        n -= 1;
+        break;
+      case kbDown:
+        n += 1;
+        break;
+      case kbPgUp:
+        n -= l.size.y;
+        break;
+      case kbPgDn:
+        n += l.size.y;
+        break;
+      case kbHome:
+        n = l.topItem;
+        break;
+      case kbEnd:
+        n = l.topItem + l.size.y - 1;
+        break;
+      case kbCtrlPgUp:
+        n = 0;
+        break;
+      case kbCtrlPgDn:
+        n = l.range - 1;
+        break;
       default:
         if (event.keyDown.charCode == ' ' && l.range > 0) {
           l.selectItem(l.focused);

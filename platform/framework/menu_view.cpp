@@ -82,8 +82,8 @@ void TMenuBar::draw() {
     const auto& it = menu.items[static_cast<size_t>(i)];
     int len = cstrLen(it.name);
     bool enabled = itemEnabled(it);
-    uint16_t c = i == selected ? (enabled ? cSelect : cSelDisabled)
-                               : (enabled ? cNormal : cNormDisabled);
+    uint16_t c =
+        i == selected ? (enabled ? cSelect : cSelDisabled) : (enabled ? cNormal : cNormDisabled);
     b.moveChar(x, ' ', static_cast<uint8_t>(c & 0xFF), len + 2);
     b.moveCStr(x + 1, it.name, c);
     x += len + 2;
@@ -178,8 +178,7 @@ uint16_t TMenuBar::run(int sel, bool open) {
         case kbHome:
         case kbEnd:
           if (box) {
-            box->current = k == kbHome ? stepItem(box->menu, -1, 1)
-                                       : stepItem(box->menu, 0, -1);
+            box->current = k == kbHome ? stepItem(box->menu, -1, 1) : stepItem(box->menu, 0, -1);
             box->drawView();
           }
           break;

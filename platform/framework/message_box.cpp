@@ -17,10 +17,14 @@ namespace {
 
 std::string_view titleFor(uint16_t options) {
   switch (options & 0x03) {
-    case mfError: return texts::errorTitle();
-    case mfInformation: return texts::informationTitle();
-    case mfConfirmation: return texts::confirmationTitle();
-    default: return texts::warningTitle();
+    case mfError:
+      return texts::errorTitle();
+    case mfInformation:
+      return texts::informationTitle();
+    case mfConfirmation:
+      return texts::confirmationTitle();
+    default:
+      return texts::warningTitle();
   }
 }
 

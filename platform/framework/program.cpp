@@ -19,14 +19,15 @@ TStatusLine* TProgram::statusLine = nullptr;
 TMenuBar* TProgram::menuBar = nullptr;
 TEvent TProgram::pending;
 
-TProgram::TProgram(StatusLineBuilder cStatusLine, MenuBarBuilder cMenuBar,
-                   DeskTopBuilder cDeskTop)
+TProgram::TProgram(StatusLineBuilder cStatusLine, MenuBarBuilder cMenuBar, DeskTopBuilder cDeskTop)
     : TGroup(TRect(0, 0, pc::TextPage::kCols, pc::TextPage::kRows)) {
   application = this;
   resetEventManager();
   pending.what = evNothing;
   theTopView = nullptr;
   curCommandSet = TCommandSet::all();
+  // Window commands wait for a window to be selected.
+  for (uint16_t c : {cmZoom, cmClose, cmResize, cmNext, cmPrev}) curCommandSet.disableCmd(c);
   commandSetChanged = false;
   state = sfVisible | sfSelected | sfFocused | sfModal | sfExposed;
   options = 0;
@@ -92,13 +93,16 @@ void TProgram::getEvent(TEvent& event) {
       idle();
       resetCursor();
       waitForEvent();
+      // Time has passed: bring the screen up to it before anyone looks.
+      idle();
+      resetCursor();
     }
   }
   if (statusLine) {
     TView* sl = statusLine;
-    if ((event.what & evKeyDown) ||
-        ((event.what & evMouseDown) &&
-         firstThat([&](TView* p) { return p->containsMouse(event); }) == sl))
+    if ((event.what & evKeyDown) || ((event.what & evMouseDown) && firstThat([&](TView* p) {
+                                                                     return p->containsMouse(event);
+                                                                   }) == sl))
       sl->handleEvent(event);
   }
 }

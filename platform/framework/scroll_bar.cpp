@@ -63,11 +63,16 @@ void TScrollBar::handleEvent(TEvent& event) {
   TView::handleEvent(event);
   auto step = [&](int part) {
     switch (part) {
-      case 0: return -arStep;
-      case 1: return arStep;
-      case 2: return -pgStep;
-      case 3: return pgStep;
-      default: return 0;
+      case 0:
+        return -arStep;
+      case 1:
+        return arStep;
+      case 2:
+        return -pgStep;
+      case 3:
+        return pgStep;
+      default:
+        return 0;
     }
   };
   if (event.what == evMouseDown) {
@@ -78,7 +83,9 @@ void TScrollBar::handleEvent(TEvent& event) {
       while (mouseEvent(event, evMouseMove | evMouseAuto)) {
         TPoint p = makeLocal(event.mouse.where);
         int pos = std::clamp((vertical() ? p.y : p.x) - 1, 0, std::max(0, len - 1));
-        if (len > 1) setValue(minVal + static_cast<int>(static_cast<long>(pos) * (maxVal - minVal) / (len - 1)));
+        if (len > 1)
+          setValue(minVal +
+                   static_cast<int>(static_cast<long>(pos) * (maxVal - minVal) / (len - 1)));
       }
     } else if (part >= 0) {
       do {
@@ -90,21 +97,35 @@ void TScrollBar::handleEvent(TEvent& event) {
     int v = value;
     uint16_t k = event.keyDown.keyCode;
     if (vertical()) {
-      if (k == kbUp) v -= arStep;
-      else if (k == kbDown) v += arStep;
-      else if (k == kbPgUp) v -= pgStep;
-      else if (k == kbPgDn) v += pgStep;
-      else if (k == kbCtrlPgUp) v = minVal;
-      else if (k == kbCtrlPgDn) v = maxVal;
-      else return;
+      if (k == kbUp)
+        v -= arStep;
+      else if (k == kbDown)
+        v += arStep;
+      else if (k == kbPgUp)
+        v -= pgStep;
+      else if (k == kbPgDn)
+        v += pgStep;
+      else if (k == kbCtrlPgUp)
+        v = minVal;
+      else if (k == kbCtrlPgDn)
+        v = maxVal;
+      else
+        return;
     } else {
-      if (k == kbLeft) v -= arStep;
-      else if (k == kbRight) v += arStep;
-      else if (k == kbCtrlLeft) v -= pgStep;
-      else if (k == kbCtrlRight) v += pgStep;
-      else if (k == kbHome) v = minVal;
-      else if (k == kbEnd) v = maxVal;
-      else return;
+      if (k == kbLeft)
+        v -= arStep;
+      else if (k == kbRight)
+        v += arStep;
+      else if (k == kbCtrlLeft)
+        v -= pgStep;
+      else if (k == kbCtrlRight)
+        v += pgStep;
+      else if (k == kbHome)
+        v = minVal;
+      else if (k == kbEnd)
+        v = maxVal;
+      else
+        return;
     }
     setValue(v);
     clearEvent(event);

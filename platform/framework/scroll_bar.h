@@ -6,8 +6,7 @@
 
 namespace fw {
 
-inline constexpr uint16_t sbHorizontal = 0x0000, sbVertical = 0x0001,
-                          sbHandleKeyboard = 0x0002;
+inline constexpr uint16_t sbHorizontal = 0x0000, sbVertical = 0x0001, sbHandleKeyboard = 0x0002;
 
 class TScrollBar : public TView {
  public:

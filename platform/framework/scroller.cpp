@@ -37,8 +37,10 @@ void TScroller::scrollTo(int x, int y) {
 
 void TScroller::setLimit(int x, int y) {
   limit = {x, y};
-  if (hScrollBar) hScrollBar->setParams(hScrollBar->value, 0, std::max(0, x - size.x), size.x - 1, 1);
-  if (vScrollBar) vScrollBar->setParams(vScrollBar->value, 0, std::max(0, y - size.y), size.y - 1, 1);
+  if (hScrollBar)
+    hScrollBar->setParams(hScrollBar->value, 0, std::max(0, x - size.x), size.x - 1, 1);
+  if (vScrollBar)
+    vScrollBar->setParams(vScrollBar->value, 0, std::max(0, y - size.y), size.y - 1, 1);
 }
 
 void TScroller::changeBounds(const TRect& bounds) {

@@ -80,8 +80,7 @@ void TStatusLine::handleEvent(TEvent& event) {
     }
     case evKeyDown:
       for (const auto& it : *items) {
-        if (it.keyCode != 0 && event.keyDown.keyCode == it.keyCode &&
-            commandEnabled(it.command)) {
+        if (it.keyCode != 0 && event.keyDown.keyCode == it.keyCode && commandEnabled(it.command)) {
           event.what = evCommand;
           event.message.command = it.command;
           event.message.infoPtr = nullptr;

@@ -183,13 +183,26 @@ void viewDragView(TView& v, TEvent& event, uint8_t mode, TRect& limits, TPoint m
       int dx = 0, dy = 0;
       if ((k & 0xFF) == 0) {
         switch (k) {
-          case kbLeft: dx = -1; break;
-          case kbRight: dx = 1; break;
-          case kbUp: dy = -1; break;
-          case kbDown: dy = 1; break;
-          case kbCtrlLeft: dx = -8; break;
-          case kbCtrlRight: dx = 8; break;
-          default: break;
+          case kbLeft:
+            dx = -1;
+            break;
+          case kbRight:
+            dx = 1;
+            break;
+          case kbUp:
+            dy = -1;
+            break;
+          case kbDown:
+            dy = 1;
+            break;
+          case kbCtrlLeft:
+            dx = -8;
+            break;
+          case kbCtrlRight:
+            dx = 8;
+            break;
+          default:
+            break;
         }
       }
       if (k == kbEnter) break;

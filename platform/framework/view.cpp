@@ -48,7 +48,9 @@ void TView::sizeLimits(TPoint& min, TPoint& max) {
     max = {0x7FFF, 0x7FFF};
 }
 
-void TView::calcBounds(TRect& bounds, TPoint delta) { routines().viewCalcBounds(*this, bounds, delta); }
+void TView::calcBounds(TRect& bounds, TPoint delta) {
+  routines().viewCalcBounds(*this, bounds, delta);
+}
 void TView::locate(TRect& bounds) { routines().viewLocate(*this, bounds); }
 
 void TView::moveTo(int x, int y) {
@@ -100,16 +102,16 @@ bool TView::exposed() const {
   return false;
 }
 
-void TView::drawHide(TView* lastView) {
-  drawUnderView((state & sfShadow) != 0, lastView);
-}
+void TView::drawHide(TView* lastView) { drawUnderView((state & sfShadow) != 0, lastView); }
 
 void TView::drawShow(TView* lastView) {
   drawView();
   if (state & sfShadow) drawUnderView(true, lastView);
 }
 
-void TView::drawUnderRect(TRect& r, TView* lastView) { routines().viewDrawUnderRect(*this, r, lastView); }
+void TView::drawUnderRect(TRect& r, TView* lastView) {
+  routines().viewDrawUnderRect(*this, r, lastView);
+}
 
 void TView::drawUnderView(bool doShadow, TView* lastView) {
   TRect r = getBounds();
@@ -242,8 +244,7 @@ void TView::setState(uint16_t aState, bool enable) {
 
 void TView::select() {
   if (!(options & ofSelectable)) return;
-  if (options & ofTopSelect)
-    makeFirst();
+  if (options & ofTopSelect) makeFirst();
   if (owner) owner->setCurrent(this, TGroup::normalSelect);
 }
 

@@ -37,20 +37,36 @@ enum : uint8_t { kUp = 1, kDown = 2, kLeft = 4, kRight = 8 };
 
 uint8_t singleLine(uint8_t m) {
   switch (m) {
-    case kUp | kDown: return 0xB3;                  // │
-    case kLeft | kRight: return 0xC4;               // ─
-    case kDown | kRight: return 0xDA;               // ┌
-    case kDown | kLeft: return 0xBF;                // ┐
-    case kUp | kRight: return 0xC0;                 // └
-    case kUp | kLeft: return 0xD9;                  // ┘
-    case kUp | kDown | kRight: return 0xC3;         // ├
-    case kUp | kDown | kLeft: return 0xB4;          // ┤
-    case kLeft | kRight | kDown: return 0xC2;       // ┬
-    case kLeft | kRight | kUp: return 0xC1;         // ┴
-    case kUp | kDown | kLeft | kRight: return 0xC5; // ┼
-    case kUp: case kDown: return 0xB3;
-    case kLeft: case kRight: return 0xC4;
-    default: return ' ';
+    case kUp | kDown:
+      return 0xB3;  // │
+    case kLeft | kRight:
+      return 0xC4;  // ─
+    case kDown | kRight:
+      return 0xDA;  // ┌
+    case kDown | kLeft:
+      return 0xBF;  // ┐
+    case kUp | kRight:
+      return 0xC0;  // └
+    case kUp | kLeft:
+      return 0xD9;  // ┘
+    case kUp | kDown | kRight:
+      return 0xC3;  // ├
+    case kUp | kDown | kLeft:
+      return 0xB4;  // ┤
+    case kLeft | kRight | kDown:
+      return 0xC2;  // ┬
+    case kLeft | kRight | kUp:
+      return 0xC1;  // ┴
+    case kUp | kDown | kLeft | kRight:
+      return 0xC5;  // ┼
+    case kUp:
+    case kDown:
+      return 0xB3;
+    case kLeft:
+    case kRight:
+      return 0xC4;
+    default:
+      return ' ';
   }
 }
 
@@ -192,8 +208,7 @@ void TFrame::handleEvent(TEvent& event) {
       w->dragView(event, w->dragMode | dmDragMove, limits, mn, mx);
       clearEvent(event);
     }
-  } else if ((state & sfActive) && (w->flags & wfGrow) && p.y == size.y - 1 &&
-             p.x >= size.x - 2) {
+  } else if ((state & sfActive) && (w->flags & wfGrow) && p.y == size.y - 1 && p.x >= size.x - 2) {
     TRect limits = w->owner ? w->owner->getExtent() : TRect(0, 0, 80, 25);
     TPoint mn, mx;
     w->sizeLimits(mn, mx);
@@ -346,9 +361,12 @@ void windowSizeLimits(TWindow& w, TPoint& min, TPoint& max) {
 
 const TPalette& windowGetPalette(const TWindow& w) {
   switch (w.palette) {
-    case wpCyanWindow: return cyanWindowPalette();
-    case wpGrayWindow: return grayWindowPalette();
-    default: return blueWindowPalette();
+    case wpCyanWindow:
+      return cyanWindowPalette();
+    case wpGrayWindow:
+      return grayWindowPalette();
+    default:
+      return blueWindowPalette();
   }
 }
 
