@@ -40,10 +40,7 @@ std::string to_utf8(std::string_view cp) {
 
 std::string glyph_utf8(unsigned char code, bool blank_nul) {
   std::string out;
-  if (code == 0 && blank_nul)
-    out = " ";
-  else
-    append_utf8(out, kToUnicode[code]);
+  append_utf8(out, code == 0 && blank_nul ? char16_t{' '} : kToUnicode[code]);
   return out;
 }
 

@@ -59,6 +59,9 @@ class LineConsole {
   // anything else is asked again after a one-line notice.
   float input();
   float input(std::string_view prompt);
+  // Reads a whole number in lo..hi after `prompt`; anything else is asked
+  // again after `notice`.
+  int input_whole(std::string_view prompt, int lo, int hi, std::string_view notice);
   // Shows `prompt` and waits for a line ended by Enter; the line is dropped.
   void wait_enter(std::string_view prompt);
   // One edited line: echo, Backspace, Enter ends it (the line end is echoed).

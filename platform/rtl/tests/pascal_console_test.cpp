@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "console_run.h"
+#include "rtl/pascal_prompt.h"
 
 namespace {
 
@@ -232,6 +233,25 @@ TEST(PascalConsole, BreakAndCtrlCEndTheProgram) {
       },
       "Ctrl-C");
   EXPECT_EQ(off.status, 9);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PascalPrompt, AsksAgainWithTheNotice) {
+  auto r = run(
+      [] {
+        rtl::PascalConsole c;
+        EXPECT_EQ(rtl::ask_integer(c, "N: ", 1, 10, "bad"), 10);
+        EXPECT_EQ(rtl::ask_real(c, "x: ", "no", [](double v) { return v > 0; }), 0.5);
+        return 0;
+      },
+      "\"11\" Enter \"x\" Enter \"0\" Enter \"10\" Enter \"-1\" Enter Enter \".5\" Enter");
+  EXPECT_EQ(r.status, 0);
+  const char* rows[] = {"N: 11", "bad",   "N: x", "bad", "N: 0", "bad",
+                        "N: 10", "x: -1", "no",   "x:",  "no",   "x: .5"};
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(r.row("end", i), rows[i]) << i;
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+// The rectangle rule of a simplex pivot step: the new value of A_ij around
+// the pivot A_rs, with the pivot-row element A_rj and the pivot-column A_is.
+#pragma once
+
+#include <optional>
+
+namespace pivotcalc {
+
+// (A_ij * A_rs - A_rj * A_is) / A_rs, each product and the difference kept
+// in that order; nothing when the pivot is 0.
+std::optional<double> rectangle_rule(double ars, double aij, double arj, double ais);
+
+}  // namespace pivotcalc
