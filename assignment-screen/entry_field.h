@@ -12,11 +12,11 @@ struct ScreenWindow;
 using FieldValidator = int (*)(const std::string& buffer);  // 0 accepts
 
 struct EntryField {
-  std::string templ;         // "_" is an input place; other characters show as they are
+  std::string templ;  // "_" is an input place; other characters show as they are
   int protect = 0;
   std::string* buffer = nullptr;  // one character per input place (the caller owns it)
-  int type = 'A';            // 'A' any, 'Z' zero-filled number, 'D' date ddmmyy, other blank-justified number
-  int y = 0, x = 0;          // inside position of the template's first character
+  int type = 'A';  // 'A' any, 'Z' zero-filled number, 'D' date ddmmyy, other blank-justified number
+  int y = 0, x = 0;  // inside position of the template's first character
   void (*help_fn)() = nullptr;
   bool has_help = false;
   std::string help_section;  // 8 characters

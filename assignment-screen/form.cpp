@@ -27,9 +27,7 @@ int place_column(const EntryField* f, int p) {
   return static_cast<int>(f->templ.size());
 }
 
-void fit(EntryField* f) {
-  f->buffer->resize(static_cast<size_t>(places(f)), ' ');
-}
+void fit(EntryField* f) { f->buffer->resize(static_cast<size_t>(places(f)), ' '); }
 
 int upper(int c) {
   if (c >= 'a' && c <= 'z') return c - 32;
@@ -41,8 +39,13 @@ int upper(int c) {
 
 bool is_end_key(int k) {
   switch (k) {
-    case key::kTab: case key::kCtrlEnter: case key::kEnter: case key::kEsc:
-    case key::kF2: case key::kUp: case key::kDown:
+    case key::kTab:
+    case key::kCtrlEnter:
+    case key::kEnter:
+    case key::kEsc:
+    case key::kF2:
+    case key::kUp:
+    case key::kDown:
       return true;
     default:
       return false;
@@ -70,7 +73,10 @@ int edit_field(ScreenWindow* win, EntryField* f) {
     if (f->type == 'A' && !extended) k = upper(k);
     error_window_close();
     if (k == key::kLeft) {
-      if (p == 0) { result = k; break; }
+      if (p == 0) {
+        result = k;
+        break;
+      }
       --p;
     } else if (k == key::kBackspace) {
       if (p == 0) continue;
@@ -83,7 +89,10 @@ int edit_field(ScreenWindow* win, EntryField* f) {
       b.push_back(' ');
       field_draw(win, f);
     } else if (k == key::kRight) {
-      if (++p >= n) { result = k; break; }
+      if (++p >= n) {
+        result = k;
+        break;
+      }
     } else if (k == key::kIns) {
       insert_mode = !insert_mode;
       set_cursor_shape(insert_mode ? kCursorInsert : kCursorNormal);
@@ -94,8 +103,8 @@ int edit_field(ScreenWindow* win, EntryField* f) {
       break;
     } else {
       bool printable = !extended && k >= 32;
-      bool accepted = f->type == 'A' ? printable
-                                     : !extended && ((k >= '0' && k <= '9') || k == '-');
+      bool accepted =
+          f->type == 'A' ? printable : !extended && ((k >= '0' && k <= '9') || k == '-');
       if (!accepted) {
         error_window_open("Numbers only");
         continue;
@@ -106,7 +115,10 @@ int edit_field(ScreenWindow* win, EntryField* f) {
       }
       b[static_cast<size_t>(p)] = static_cast<char>(k);
       field_draw(win, f);
-      if (++p >= n) { result = key::kRight; break; }
+      if (++p >= n) {
+        result = key::kRight;
+        break;
+      }
     }
   }
   if (f->type == 'D' && result != key::kEsc && !date_valid(b)) {
@@ -197,7 +209,8 @@ void field_draw(ScreenWindow* win, EntryField* f) {
   fit(f);
   window_gotoxy(win, f->x, f->y);
   size_t k = 0;
-  for (char c : f->templ) window_putc(win, static_cast<unsigned char>(c == '_' ? (*f->buffer)[k++] : c));
+  for (char c : f->templ)
+    window_putc(win, static_cast<unsigned char>(c == '_' ? (*f->buffer)[k++] : c));
 }
 
 void form_blank_fields(ScreenWindow* win) {
@@ -229,7 +242,8 @@ int form_run(ScreenWindow* win) {
       win->color[kText] = win->color[kHighlight];
       field_draw(win, cur);
       result = edit_field(win, cur);
-      if (result != key::kEsc && result != -1 && cur->validate && cur->validate(*cur->buffer) != 0) {
+      if (result != key::kEsc && result != -1 && cur->validate &&
+          cur->validate(*cur->buffer) != 0) {
         win->color[kText] = win->base_color;
         field_draw(win, cur);
         continue;

@@ -2,11 +2,12 @@
 // (CR before LF dropped, Ctrl-Z ends it) into memory once; sections are
 // reached by their remembered position in that text. Lines are shown as they
 // are, never taken as formats.
+#include "help.h"
+
 #include <fstream>
 #include <iterator>
 #include <vector>
 
-#include "help.h"
 #include "keyboard.h"
 #include "rtl/text_window.h"
 #include "screen_window.h"

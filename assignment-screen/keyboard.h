@@ -10,10 +10,9 @@ namespace wlib {
 // One 8-bit code per key: the character code, or scan code | 0x80 for an
 // extended key.
 namespace key {
-inline constexpr int kBackspace = 8, kTab = 9, kCtrlEnter = 10, kEnter = 13, kEsc = 27,
-                     kSpace = 32, kMinus = 45, kDot = 46, kAltX = 173, kF1 = 187, kF2 = 188,
-                     kUp = 200, kLeft = 203, kRight = 205, kDown = 208, kIns = 210, kDel = 211,
-                     kAltF10 = 241;
+inline constexpr int kBackspace = 8, kTab = 9, kCtrlEnter = 10, kEnter = 13, kEsc = 27, kSpace = 32,
+                     kMinus = 45, kDot = 46, kAltX = 173, kF1 = 187, kF2 = 188, kUp = 200,
+                     kLeft = 203, kRight = 205, kDown = 208, kIns = 210, kDel = 211, kAltF10 = 241;
 }
 
 inline constexpr int kCursorHidden = 0x2000, kCursorNormal = 0x0607, kCursorInsert = 0x0106;

@@ -1,11 +1,12 @@
 // The bar loop, the pull-down loop with its reopening after every action,
 // the Options check marks, and the row chooser the pull-downs run.
+#include "menu_bar.h"
+
 #include <string>
 #include <vector>
 
 #include "help.h"
 #include "keyboard.h"
-#include "menu_bar.h"
 #include "screen_window.h"
 
 namespace wlib {

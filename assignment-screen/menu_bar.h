@@ -13,10 +13,10 @@ struct ScreenWindow;
 using MenuAction = void (*)(MenuBarEntry* bar, int menu, int item);
 
 struct MenuBarEntry {
-  const char* title;           // null ends the bar table
-  int* flags;                  // per-item state, one array shared by all entries
-  const char* const* items;    // ended by null
-  const MenuAction* actions;   // one per item
+  const char* title;          // null ends the bar table
+  int* flags;                 // per-item state, one array shared by all entries
+  const char* const* items;   // ended by null
+  const MenuAction* actions;  // one per item
 };
 
 // The optimisation sense the Options pull-down marks (-1 minimise, 1

@@ -19,16 +19,16 @@ struct ScreenWindow {
   int was_hidden = 0;
   std::vector<pc::Cell> save;  // width x height cells, row by row
   std::string title;
-  int x = 0, y = 0;            // top-left frame corner, 0-based
-  int width = 0, height = 0;   // outer size, frame included
-  int row = 0;                 // cursor inside the frame
+  int x = 0, y = 0;           // top-left frame corner, 0-based
+  int width = 0, height = 0;  // outer size, frame included
+  int row = 0;                // cursor inside the frame
   int menu_item = 1;
   int column = 0;
-  int border = 0;              // 0..4
+  int border = 0;                    // 0..4
   int color[4] = {15, 15, 112, 15};  // frame, title, highlight, text
-  int base_color = 15;         // text attribute the inside was last painted with
-  ScreenWindow* next = nullptr;  // the window above
-  ScreenWindow* prev = nullptr;  // the window below
+  int base_color = 15;               // text attribute the inside was last painted with
+  ScreenWindow* next = nullptr;      // the window above
+  ScreenWindow* prev = nullptr;      // the window below
   EntryField* first_field = nullptr;
   EntryField* last_field = nullptr;
 };
@@ -49,7 +49,8 @@ void window_clear(ScreenWindow* win);
 void window_gotoxy(ScreenWindow* win, int column, int row);
 void window_putc(ScreenWindow* win, int ch);
 // Formats into at most 99 characters and writes them with window_putc.
-void window_printf(ScreenWindow* win, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void window_printf(ScreenWindow* win, const char* format, ...)
+    __attribute__((format(printf, 2, 3)));
 // Writes a text as it is (never as a format).
 void window_puts(ScreenWindow* win, std::string_view text);
 void window_print_at(ScreenWindow* win, int column, int row, std::string_view text);

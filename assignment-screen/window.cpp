@@ -126,7 +126,8 @@ void repaint(ScreenWindow* w) {
   for (int j = 1; j < w->height - 1; ++j)
     for (int i = 1; i < w->width - 1; ++i) {
       pc::Cell c = get_cell(w, i, j);
-      c.attr = static_cast<uint8_t>(c.attr == w->base_color ? w->color[kText] : w->color[kHighlight]);
+      c.attr =
+          static_cast<uint8_t>(c.attr == w->base_color ? w->color[kText] : w->color[kHighlight]);
       set_cell(w, i, j, c);
     }
   draw_frame(w);
@@ -245,7 +246,8 @@ void window_putc(ScreenWindow* win, int ch) {
     do {
       if (win->column + 1 >= win->width - 1) break;
       if (row_inside)
-        set_cell(win, win->column + 1, win->row + 1, {' ', static_cast<uint8_t>(win->color[kText])});
+        set_cell(win, win->column + 1, win->row + 1,
+                 {' ', static_cast<uint8_t>(win->color[kText])});
       ++win->column;
     } while (win->column % 4 != 0);
     return;

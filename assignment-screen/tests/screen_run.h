@@ -19,11 +19,14 @@ inline std::function<void()>& body() {
 
 inline testing_support::RunResult run(std::function<void()> f, std::string_view script = "") {
   body() = std::move(f);
-  return testing_support::run_script("wlib", [] {
-    body()();
-    wlib::window_close_all();
-    return 0;
-  }, script);
+  return testing_support::run_script(
+      "wlib",
+      [] {
+        body()();
+        wlib::window_close_all();
+        return 0;
+      },
+      script);
 }
 
 // Characters of screen row y, columns [x, x + n).

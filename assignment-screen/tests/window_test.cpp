@@ -18,7 +18,9 @@ using wlib_test::screen;
 
 TEST(Window, OpenClipsToTheScreen) {
   run([] {
-    struct Case { int x, y, h, w, ex, ey, eh, ew; };
+    struct Case {
+      int x, y, h, w, ex, ey, eh, ew;
+    };
     for (Case c : {Case{75, 0, 3, 10, 70, 0, 3, 10}, Case{-3, -2, 5, 5, 0, 0, 5, 5},
                    Case{0, 20, 30, 90, 0, 0, 25, 80}, Case{10, 23, 5, 10, 10, 20, 5, 10}}) {
       ScreenWindow* w = window_open(c.x, c.y, c.h, c.w);
@@ -37,12 +39,18 @@ TEST(Window, FrameWithCentredTitleAndBorderStyles) {
     ScreenWindow* w = window_open(0, 0, 3, 12);
     window_set_title(w, "ab");
     window_show(w);
-    EXPECT_EQ(screen(0, 0, 12), "\xDA\xC4\xC4\xC4\xC4" "ab" "\xC4\xC4\xC4\xC4\xBF");
+    EXPECT_EQ(screen(0, 0, 12),
+              "\xDA\xC4\xC4\xC4\xC4"
+              "ab"
+              "\xC4\xC4\xC4\xC4\xBF");
     window_set_border(w, 4);
     EXPECT_EQ(screen(0, 0, 1), "\xC2");
     EXPECT_EQ(screen(11, 2, 1), "\xD9");
     window_set_title(w, "a long title");  // cut at the inside width
-    EXPECT_EQ(screen(0, 0, 12), "\xC2" "a long tit" "\xC2");
+    EXPECT_EQ(screen(0, 0, 12),
+              "\xC2"
+              "a long tit"
+              "\xC2");
   });
 }
 
@@ -75,8 +83,12 @@ TEST(Window, StackMatchesAComposedModel) {
     for (int i = 0; i < 2000; ++i)
       pc::machine().text.put(i % 80, i / 80, {static_cast<uint8_t>('a' + i % 26), 7});
     std::vector<pc::Cell> background(2000);
-    for (int i = 0; i < 2000; ++i) background[static_cast<size_t>(i)] = pc::machine().text.get(i % 80, i / 80);
-    struct Model { ScreenWindow* w; std::vector<pc::Cell> image; };
+    for (int i = 0; i < 2000; ++i)
+      background[static_cast<size_t>(i)] = pc::machine().text.get(i % 80, i / 80);
+    struct Model {
+      ScreenWindow* w;
+      std::vector<pc::Cell> image;
+    };
     std::vector<Model> stack;  // bottom first
     auto image_of = [](ScreenWindow* w) {
       std::vector<pc::Cell> v;
@@ -106,9 +118,12 @@ TEST(Window, StackMatchesAComposedModel) {
           window_move(w, rnd(7) - 3, rnd(5) - 2, layer);
           Model moved = m;
           stack.erase(stack.begin() + static_cast<long>(k));
-          if (layer == 1) stack.push_back(moved);
-          else if (layer == 0) stack.insert(stack.begin() + static_cast<long>(k), moved);
-          else stack.insert(stack.begin(), moved);
+          if (layer == 1)
+            stack.push_back(moved);
+          else if (layer == 0)
+            stack.insert(stack.begin() + static_cast<long>(k), moved);
+          else
+            stack.insert(stack.begin(), moved);
         } else if (op == 5 && stack.size() > 3) {
           window_close(w);
           stack.erase(stack.begin() + static_cast<long>(k));
