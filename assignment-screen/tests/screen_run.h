@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "keyboard.h"
 #include "pc/machine.h"
 #include "screen_window.h"
 #include "testing/script_run.h"
@@ -19,6 +20,8 @@ inline std::function<void()>& body() {
 
 inline testing_support::RunResult run(std::function<void()> f, std::string_view script = "") {
   body() = std::move(f);
+  wlib::help_key = 0;
+  wlib::help_hook = nullptr;
   return testing_support::run_script(
       "wlib",
       [] {
