@@ -3,6 +3,8 @@
 #include "editor_app.h"
 
 #include "commands.h"
+#include "edit_dialogs.h"
+#include "framework/editor.h"
 #include "pc/cp866.h"
 
 namespace kvordesk {
@@ -20,7 +22,7 @@ std::string s(std::string_view v) { return std::string(v); }
 TEditorApp::TEditorApp() : TApplication(initStatusLine, initMenuBar, TProgram::initDeskTop) {
   nextWindow = 0;
   clipWindow = nullptr;
-  TEditWindow::clipboard = nullptr;
+  TEditor::clipboard = nullptr;
   TCommandSet ts;
   for (uint16_t c : {cmSave, cmSaveAs, cmCut, cmCopy, cmPaste, cmClear, cmUndo, cmFind, cmReplace,
                      cmSearchAgain, cmDecision, cmTaskSave})
@@ -35,10 +37,12 @@ TEditorApp::TEditorApp() : TApplication(initStatusLine, initMenuBar, TProgram::i
 
   aboutDlgBox();
 
-  // The editor's dialog hook joins with the editor.
+  TEditor::editorDialog = doEditDialog;
   clipWindow = openEditor(nullptr, false);
   if (clipWindow) {
-    TEditWindow::clipboard = clipWindow;
+    TEditor::clipboard = clipWindow->editor;
+    clipWindow->editor->canUndo = false;
+    clipWindow->editor->buffer.setUndoEnabled(false);
     clipWindow->title = s("Буфер обмена"_cp);
   }
 }
@@ -206,10 +210,6 @@ void TEditorApp::puzzle() {}
 void TEditorApp::calendar() {}
 void TEditorApp::asciiTable() {}
 void TEditorApp::calculator() {}
-void TEditorApp::fileOpen() {}
 void TEditorApp::numbers() {}
-void TEditorApp::outputDecision() {}
-void TEditorApp::taskFileOpen() {}
-void TEditorApp::taskFileSave() {}
 
 }  // namespace kvordesk
