@@ -39,9 +39,9 @@ TDialog* createFindDialog() {
   d->insert(line);
   d->insert(new TLabel(TRect(2, 2, 20, 3), "~Т~екст для поиска"_cp, line));
   d->insert(new THistory(TRect(32, 3, 35, 4), line, 10));
-  d->insert(new TCheckBoxes(TRect(3, 5, 35, 7),
-                            new TSItem("~Р~азличать регистр"_cp,
-                                       new TSItem("~О~тдельные слова"_cp, nullptr))));
+  d->insert(new TCheckBoxes(
+      TRect(3, 5, 35, 7),
+      new TSItem("~Р~азличать регистр"_cp, new TSItem("~О~тдельные слова"_cp, nullptr))));
   d->insert(new TButton(TRect(14, 9, 24, 11), "O~K~"_cp, cmOK, bfDefault));
   d->insert(new TButton(TRect(26, 9, 36, 11), "Отмена"_cp, cmCancel, bfNormal));
   d->selectNext(false);
@@ -87,8 +87,8 @@ uint16_t doEditDialog(int dialog, void* info) {
     case edSaveUntitled:
       return messageBox("Сохранить файл без имени?"_cp, mfInformation | mfYesNoCancel);
     case edSaveAs:
-      return execDialog(new TFileDialog("*.*", "Сохранить файл как"_cp, "~И~мя"_cp, fdOKButton, 101),
-                        info);
+      return execDialog(
+          new TFileDialog("*.*", "Сохранить файл как"_cp, "~И~мя"_cp, fdOKButton, 101), info);
     case edFind:
       return execDialog(createFindDialog(), info);
     case edSearchFailed:

@@ -38,9 +38,14 @@ void TEditorApp::taskFileSave() {
                  &name) == cmCancel)
     return;
   switch (writeFileReplacing(name, taskFileBytes())) {
-    case SaveResult::Ok: break;
-    case SaveResult::CreateError: fileError(edCreateError, name); break;
-    case SaveResult::WriteError: fileError(edWriteError, name); break;
+    case SaveResult::Ok:
+      break;
+    case SaveResult::CreateError:
+      fileError(edCreateError, name);
+      break;
+    case SaveResult::WriteError:
+      fileError(edWriteError, name);
+      break;
   }
 }
 

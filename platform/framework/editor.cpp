@@ -86,8 +86,8 @@ void TEditor::draw() {
       std::size_t col = 0;
       const std::string& t = buffer.text();
       for (; pos < end; ++pos) {
-        std::size_t next = t[pos] == '\t' ? (col / EditBuffer::kTabWidth + 1) * EditBuffer::kTabWidth
-                                          : col + 1;
+        std::size_t next =
+            t[pos] == '\t' ? (col / EditBuffer::kTabWidth + 1) * EditBuffer::kTabWidth : col + 1;
         uint8_t attr = pos >= sel.begin && pos < sel.end ? selected : normal;
         for (std::size_t c = col; c < next; ++c) {
           long x = static_cast<long>(c) - delta.x;
@@ -151,7 +151,8 @@ void TEditor::update() {
     vScrollBar->setParams(delta.y, 0, std::max(0, static_cast<int>(lines) - size.y),
                           std::max(1, size.y - 1), 1);
   if (hScrollBar)
-    hScrollBar->setParams(delta.x, 0, std::max(0, static_cast<int>(buffer.widestLine()) + 1 - size.x),
+    hScrollBar->setParams(delta.x, 0,
+                          std::max(0, static_cast<int>(buffer.widestLine()) + 1 - size.x),
                           std::max(1, size.x / 2), 1);
   TPoint c = cursorPoint();
   if (indicator) indicator->setValue({c.x + 1, c.y + 1}, buffer.modified());
@@ -257,7 +258,9 @@ void TEditor::doSearchReplace() {
       trackCursor(!cursorVisibleAt());
       TPoint p = makeGlobal({cursor.x, cursor.y});
       uint16_t a = editorDialog(edReplacePrompt, &p);
-      return a == cmYes ? ReplaceAnswer::Yes : a == cmNo ? ReplaceAnswer::No : ReplaceAnswer::Cancel;
+      return a == cmYes  ? ReplaceAnswer::Yes
+             : a == cmNo ? ReplaceAnswer::No
+                         : ReplaceAnswer::Cancel;
     };
     buffer.setUndoEnabled(canUndo);
     found = buffer.replaceFrom(findStr, replaceStr, editorFlags, prompt);
@@ -308,20 +311,44 @@ void TEditor::handleEvent(TEvent& event) {
       };
       uint8_t ch = event.keyDown.charCode;
       switch (event.keyDown.keyCode) {
-        case kbLeft: go(Motion::Left); break;
-        case kbRight: go(Motion::Right); break;
-        case kbUp: go(Motion::Up); break;
-        case kbDown: go(Motion::Down); break;
-        case kbHome: go(Motion::LineStart); break;
-        case kbEnd: go(Motion::LineEnd); break;
-        case kbPgUp: go(Motion::PageUp); break;
-        case kbPgDn: go(Motion::PageDown); break;
-        case kbCtrlLeft: go(Motion::WordLeft); break;
-        case kbCtrlRight: go(Motion::WordRight); break;
+        case kbLeft:
+          go(Motion::Left);
+          break;
+        case kbRight:
+          go(Motion::Right);
+          break;
+        case kbUp:
+          go(Motion::Up);
+          break;
+        case kbDown:
+          go(Motion::Down);
+          break;
+        case kbHome:
+          go(Motion::LineStart);
+          break;
+        case kbEnd:
+          go(Motion::LineEnd);
+          break;
+        case kbPgUp:
+          go(Motion::PageUp);
+          break;
+        case kbPgDn:
+          go(Motion::PageDown);
+          break;
+        case kbCtrlLeft:
+          go(Motion::WordLeft);
+          break;
+        case kbCtrlRight:
+          go(Motion::WordRight);
+          break;
         case kbCtrlHome:
-        case kbCtrlPgUp: go(Motion::TextStart); break;
+        case kbCtrlPgUp:
+          go(Motion::TextStart);
+          break;
         case kbCtrlEnd:
-        case kbCtrlPgDn: go(Motion::TextEnd); break;
+        case kbCtrlPgDn:
+          go(Motion::TextEnd);
+          break;
         case kbIns:
           overwrite = !overwrite;
           if (overwrite)
@@ -329,10 +356,18 @@ void TEditor::handleEvent(TEvent& event) {
           else
             normalCursor();
           break;
-        case kbDel: buffer.deleteChar(); break;
-        case kbBack: buffer.backspace(); break;
-        case kbEnter: buffer.newLine(); break;
-        case kbTab: buffer.typeChar('\t', overwrite); break;
+        case kbDel:
+          buffer.deleteChar();
+          break;
+        case kbBack:
+          buffer.backspace();
+          break;
+        case kbEnter:
+          buffer.newLine();
+          break;
+        case kbTab:
+          buffer.typeChar('\t', overwrite);
+          break;
         case 0x1519:  // Ctrl-Y
           buffer.deleteLine();
           break;
@@ -351,27 +386,43 @@ void TEditor::handleEvent(TEvent& event) {
     }
     case evCommand:
       switch (event.message.command) {
-        case cmCut: clipCut(); break;
-        case cmCopy: clipCopy(); break;
-        case cmPaste: clipPaste(); break;
-        case cmUndo: undo(); break;
-        case cmClear: deleteSelect(); break;
-        case cmFind: find(); break;
-        case cmReplace: replace(); break;
+        case cmCut:
+          clipCut();
+          break;
+        case cmCopy:
+          clipCopy();
+          break;
+        case cmPaste:
+          clipPaste();
+          break;
+        case cmUndo:
+          undo();
+          break;
+        case cmClear:
+          deleteSelect();
+          break;
+        case cmFind:
+          find();
+          break;
+        case cmReplace:
+          replace();
+          break;
         case cmSearchAgain:
           if (findStr.empty())
             find();
           else
             doSearchReplace();
           break;
-        default: return;
+        default:
+          return;
       }
       clearEvent(event);
       break;
     case evBroadcast:
       if (event.message.command == cmScrollBarChanged &&
           (event.message.infoPtr == hScrollBar || event.message.infoPtr == vScrollBar)) {
-        TPoint d{hScrollBar ? hScrollBar->value : delta.x, vScrollBar ? vScrollBar->value : delta.y};
+        TPoint d{hScrollBar ? hScrollBar->value : delta.x,
+                 vScrollBar ? vScrollBar->value : delta.y};
         if (!(d == delta)) {
           delta = d;
           drawView();

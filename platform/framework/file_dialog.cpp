@@ -9,8 +9,8 @@
 #include "framework/history.h"
 #include "framework/label.h"
 #include "framework/message_box.h"
-#include "framework/text_util.h"
 #include "framework/scroll_bar.h"
+#include "framework/text_util.h"
 #include "pc/cp866.h"
 
 namespace fw {
@@ -82,9 +82,8 @@ void TFileDialog::readDirectory(const std::string& dir, std::string_view wildcar
   directory = dir;
   wildCard = std::string(wildcard);
   fileList->setEntries(listDirectory(dir, wildCard));
-  dirLine->setText(shortenPath(shownName(absolutePath("/", dir) == "/" ? "/" : dir + "/") +
-                                   wildCard,
-                               43));
+  dirLine->setText(
+      shortenPath(shownName(absolutePath("/", dir) == "/" ? "/" : dir + "/") + wildCard, 43));
   fileName->data = wildCard;
   fileName->selectAll(true);
 }
@@ -115,9 +114,9 @@ bool TFileDialog::valid(uint16_t command) {
       return false;
     case FileChoice::Relist:
       if (::access(c.dir.c_str(), R_OK | X_OK) != 0) {
-        messageBox(std::string("Нет доступа к каталогу "_cp) + shortenPath(shownName(c.dir), 40) +
-                       ".",
-                   mfError | mfOKButton);
+        messageBox(
+            std::string("Нет доступа к каталогу "_cp) + shortenPath(shownName(c.dir), 40) + ".",
+            mfError | mfOKButton);
       } else {
         readDirectory(c.dir, c.wildcard);
       }

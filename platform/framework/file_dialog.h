@@ -36,7 +36,7 @@ class TFileDialog : public TDialog {
   bool valid(uint16_t command) override;
   void handleEvent(TEvent& event) override;
   size_t dataSize() override { return 0; }
-  void getData(void* rec) override;   // std::string*
+  void getData(void* rec) override;        // std::string*
   void setData(const void* rec) override;  // const std::string*
   // Lists `dir` under `wildcard` again.
   void readDirectory(const std::string& dir, std::string_view wildcard);

@@ -60,9 +60,8 @@ bool TFileEditor::saveFile() {
 bool TFileEditor::valid(uint16_t command) {
   if (command == cmValid) return !loadFailed;
   if (isClipboard() || !buffer.modified()) return true;
-  uint16_t d = fileName.empty()
-                   ? editorDialog(edSaveUntitled, nullptr)
-                   : editorDialog(edSaveModify, const_cast<char*>(fileName.c_str()));
+  uint16_t d = fileName.empty() ? editorDialog(edSaveUntitled, nullptr)
+                                : editorDialog(edSaveModify, const_cast<char*>(fileName.c_str()));
   if (d == cmYes) return save();
   if (d == cmNo) {
     buffer.markSaved();  // the text is given up
@@ -75,9 +74,14 @@ void TFileEditor::handleEvent(TEvent& event) {
   TEditor::handleEvent(event);
   if (event.what != evCommand) return;
   switch (event.message.command) {
-    case cmSave: save(); break;
-    case cmSaveAs: saveAs(); break;
-    default: return;
+    case cmSave:
+      save();
+      break;
+    case cmSaveAs:
+      saveAs();
+      break;
+    default:
+      return;
   }
   clearEvent(event);
 }
