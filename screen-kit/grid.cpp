@@ -63,7 +63,8 @@ void ShowCell(double value, int row, int column) {
 
 CellEditorOptions ProfileCellOptions() {
   const auto &p = profile();
-  return {p.cell_minus, p.cell_paging, p.alt_q_exits, static_cast<std::size_t>(p.cell_text_cap)};
+  return {p.cell_minus, p.cell_paging, p.alt_q_exits, false,
+          static_cast<std::size_t>(p.cell_text_cap)};
 }
 
 void EditCell(int row, int column, CellText &cell, GridCursor &cursor,
@@ -141,6 +142,13 @@ void EditCell(int row, int column, CellText &cell, GridCursor &cursor,
           if (options.paging) {
             cursor.page += k.scan == pc::scan::kPgUp ? -1 : 1;
             cursor.page_left = true;
+            return;
+          }
+          break;
+        case pc::scan::kF10:
+          if (options.f10) {
+            cursor.page_left = true;
+            cursor.aborted = true;
             return;
           }
           break;

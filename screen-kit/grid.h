@@ -31,12 +31,14 @@ struct GridCursor {
   int page = 1;
   bool page_left = false;
   bool escaped = false;
+  bool aborted = false;  // F10, where the editor offers it
 };
 
 struct CellEditorOptions {
   bool minus = false;  // "-" is a text character
   bool paging = true;  // PgUp/PgDn leave the page
   bool alt_q = false;  // Alt-Q ends the program (status 0)
+  bool f10 = false;    // F10 leaves the page with `aborted` set
   std::size_t cap = 255;
 };
 

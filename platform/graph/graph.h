@@ -10,7 +10,7 @@
 //   mode every odd colour, 7 included, is white.
 // - Line patterns are 16 bits, the most significant bit first; the pattern
 //   restarts at every Line, LineTo and Rectangle side and advances one bit per
-//   pixel along the major axis. Dotted is 0xCCCC, Center 0xFC78, Dashed
+//   pixel along the major axis. Dotted is 0xCCCC, centre line 0xFC78, dashed
 //   0xF0F0. Thickness 3 adds the two pixels beside each one across the major
 //   axis (above and below for flat lines, left and right for steep ones).
 //   Circles, arcs and text ignore line style and thickness.
@@ -79,7 +79,7 @@ enum : int {
 };
 
 // Line styles and thickness; write modes and image operations.
-enum : int { kSolid = 0, kDotted = 1, kCentre = 2, kDashed = 3, kUserPattern = 4 };
+enum : int { kSolid = 0, kDotted = 1, kCentreLine = 2, kDashed = 3, kUserPattern = 4 };
 enum : int { kThin = 1, kThick = 3 };
 enum : int { kCopy = 0, kXor = 1, kOr = 2, kAnd = 3, kNot = 4 };
 // Fill styles: empty (colour 0) and solid.
@@ -87,7 +87,7 @@ enum : int { kEmptyFill = 0, kSolidFill = 1 };
 // Fonts, directions, justification (kCentre serves both axes).
 enum : int { kBitmapFont = 0, kTriplexFont = 1 };
 enum : int { kHorizontal = 0, kVertical = 1 };
-enum : int { kLeft = 0, kRight = 2, kBottom = 0, kTop = 2 };
+enum : int { kLeft = 0, kCentre = 1, kRight = 2, kBottom = 0, kTop = 2 };
 
 // Built-in drivers and fonts: registration succeeds (returns >= 0) unless a
 // test refused it; a refusal returns a negative code and sets GraphResult.

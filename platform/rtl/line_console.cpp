@@ -46,17 +46,17 @@ std::string standard_form(float v) {
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
   if (exp >= 7 || exp < -2) {
     out += digits[0];
-    if (digits.size() > 1) out += "." + digits.substr(1);
+    if (digits.size() > 1) out.append(".").append(digits, 1);
     std::snprintf(buf, sizeof buf, "E%c%02d", exp < 0 ? '-' : '+', std::abs(exp));
     out += buf;
   } else if (exp >= 0) {
     if (static_cast<int>(digits.size()) <= exp) digits.append(exp + 1 - digits.size(), '0');
-    out += digits.substr(0, exp + 1);
-    if (static_cast<int>(digits.size()) > exp + 1) out += "." + digits.substr(exp + 1);
+    out.append(digits, 0, exp + 1);
+    if (static_cast<int>(digits.size()) > exp + 1) out.append(".").append(digits, exp + 1);
   } else {
-    out += "." + std::string(-exp - 1, '0') + digits;
+    out.append(".").append(-exp - 1, '0').append(digits);
   }
-  return out + " ";
+  return out.append(" ");
 }
 
 std::string picture_form(float v, std::string_view picture) {
@@ -80,12 +80,14 @@ std::string picture_form(float v, std::string_view picture) {
   std::string frac = digits.substr(digits.size() - decimals);
   whole.erase(0, whole.find_first_not_of('0'));
   bool zero = whole.empty() && frac.find_first_not_of('0') == std::string::npos;
-  std::string sign = (v < 0 && !zero) ? "-" : "";
-  std::string text = sign + (whole.empty() ? "0" : whole) + (decimals ? "." + frac : "");
   // Without room for the leading zero the point starts the number.
-  if (static_cast<int>(text.size()) > width && whole.empty() && decimals) text = sign + "." + frac;
-  if (static_cast<int>(text.size()) > width) return "%" + text;
-  return std::string(width - text.size(), ' ') + text;
+  bool lead_zero = whole.empty() && (!decimals || 1 + decimals + (v < 0 && !zero) < width);
+  std::string text;
+  if (v < 0 && !zero) text.append("-");
+  text.append(whole.empty() && lead_zero ? "0" : whole);
+  if (decimals) text.append(".").append(frac);
+  if (static_cast<int>(text.size()) > width) return std::string("%").append(text);
+  return std::string(width - text.size(), ' ').append(text);
 }
 
 std::optional<float> parse_number(std::string_view text) {

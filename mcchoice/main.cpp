@@ -1,0 +1,4 @@
+// mcchoice's entry.
+#include "program.h"
+
+int mcchoice_main() { return mcchoice::Run(); }
