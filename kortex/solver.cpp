@@ -42,11 +42,11 @@ int CountCurves(double start, double step, double zmax, double& zc,
 }
 
 double ScalingPass(const Lab& lab, double z, double x_limit, double best0,
-                   const std::function<void(double)>& on_value) {
+                   const std::function<void(double, double)>& on_value) {
   Real best = best0, shown = 0.0;
   Real dx = Real(lab.task.Z) / 400.0;
   for (Real x = 0.0; x <= x_limit; x += dx) {
-    if (on_value) on_value(shown.v());
+    if (on_value) on_value(shown.v(), best.v());
     shown = StepIncome(lab, z, x);
     if (shown > best)
       best = shown;

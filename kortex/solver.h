@@ -21,9 +21,10 @@ int CountCurves(double start, double step, double zmax, double& zc,
                 const std::function<void(int)>& on_count = {});
 
 // The first local maximum of StepIncome(z, ·) from x = 0 in steps of Z/400,
-// not beyond x_limit; `best` starts at `best0`. `on_value` sees each value.
+// not beyond x_limit; `best` starts at `best0`. Before each step `on_value`
+// sees the last value and the best so far.
 double ScalingPass(const Lab& lab, double z, double x_limit, double best0,
-                   const std::function<void(double)>& on_value = {});
+                   const std::function<void(double shown, double best)>& on_value = {});
 
 // One curve: x from 0 in steps of Z/400 while x <= x_limit; stops for good
 // where the income turns negative beyond Z/100. Returns the first x of the

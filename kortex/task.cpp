@@ -54,8 +54,7 @@ Real StudentX5(const Lab& lab, Real z) {
 Real TerminalIncome(const Lab& lab, Real z) {
   const TaskData& t = lab.task;
   Real x = StudentX5(lab, z);
-  return (Real(t.a) + t.b) -
-         (Exp(-Real(t.p3) * ((z - x) + t.p4)) + Exp(-Real(t.p1) * (x + t.p2)));
+  return (Real(t.a) + t.b) - (Exp(-Real(t.p3) * ((z - x) + t.p4)) + Exp(-Real(t.p1) * (x + t.p2)));
 }
 
 Real StepIncome(const Lab& lab, Real z, Real x) {

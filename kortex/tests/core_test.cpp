@@ -61,9 +61,9 @@ TEST(Interpolate, EvenSpacingFromZeroAndTheLastSegmentOutside) {
     const PairTable* t;
     double z, want;
   } cases[] = {
-      {&two, 0, 0},      {&two, 0.5, 1},     {&two, 1.5, 3},      {&two, 3, 6},
-      {&two, -1, -2},    {&one, 1, 2.5},     {&one, 4, 10},       {&uneven, 11, 118},
-      {&uneven, 5, -10}, {&uneven, 3, 30},   {&uneven, 13, 170},
+      {&two, 0, 0},      {&two, 0.5, 1},   {&two, 1.5, 3},     {&two, 3, 6},
+      {&two, -1, -2},    {&one, 1, 2.5},   {&one, 4, 10},      {&uneven, 11, 118},
+      {&uneven, 5, -10}, {&uneven, 3, 30}, {&uneven, 13, 170},
   };
   for (const auto& c : cases) EXPECT_NEAR(Interpolate(*c.t, c.z).v(), c.want, 1e-9) << c.z;
 }
@@ -97,7 +97,7 @@ TEST(Solver, CurveCountsAndTheirBound) {
   EXPECT_EQ(CountCurves(12.5, 4, 51.2, zc), 10);
   EXPECT_DOUBLE_EQ(zc, 48.5);
   EXPECT_EQ(CountCurves(50, 3, 80, zc), 11);
-  EXPECT_EQ(CountCurves(10, 50, 51.2, zc), 1);  // start + step beyond Zmax
+  EXPECT_EQ(CountCurves(10, 50, 51.2, zc), 1);   // start + step beyond Zmax
   EXPECT_EQ(CountCurves(1, 1e-4, 51.2, zc), 0);  // more than one table holds
   EXPECT_EQ(CountCurves(1e20, 1, 2e20, zc), 0);  // the step no longer adds
 }
@@ -126,7 +126,10 @@ struct BruteForce {
     double lo = 0, hi = z, g = (std::sqrt(5.0) - 1) / 2;
     for (int it = 0; it < 100; ++it) {
       double a = hi - g * (hi - lo), b = lo + g * (hi - lo);
-      if (objective(k, z, a) < objective(k, z, b)) lo = a; else hi = b;
+      if (objective(k, z, a) < objective(k, z, b))
+        lo = a;
+      else
+        hi = b;
     }
     return (lo + hi) / 2;
   }
@@ -159,9 +162,8 @@ TEST(Solver, SampleTaskMatchesTheWorkedFiguresAndTheBruteForce) {
   struct Maxima {
     int year, curve;
     double z, x;
-  } maxima[] = {{4, 1, 12.5, 6.0},  {4, 2, 16.5, 8.75}, {4, 10, 48.5, 30.75},
-                {3, 1, 25, 16.25},  {3, 10, 61, 42.25}, {2, 1, 50, 36.25},
-                {2, 11, 80, 59.25}};
+  } maxima[] = {{4, 1, 12.5, 6.0},  {4, 2, 16.5, 8.75}, {4, 10, 48.5, 30.75}, {3, 1, 25, 16.25},
+                {3, 10, 61, 42.25}, {2, 1, 50, 36.25},  {2, 11, 80, 59.25}};
   for (const auto& m : maxima) {
     EXPECT_NEAR(lab.control[m.year].z(m.curve), m.z, 1e-9) << m.year << "/" << m.curve;
     EXPECT_NEAR(lab.control[m.year].v(m.curve), m.x, 1e-9) << m.year << "/" << m.curve;
