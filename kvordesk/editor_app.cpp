@@ -221,7 +221,6 @@ void TEditorApp::cascade() { deskTop->cascade(deskTop->getExtent()); }
 
 // Built by their own modules; until then the commands do nothing.
 void TEditorApp::fileOpen() {}
-void TEditorApp::numbers() {}
 void TEditorApp::outputDecision() {}
 void TEditorApp::taskFileOpen() {}
 void TEditorApp::taskFileSave() {}

@@ -197,6 +197,63 @@ TEST(MessageBox, ButtonsAndKeysGiveTheirCommands) {
   }
 }
 
+// Events as a view gets them, with the status line in front of a modal view.
+std::vector<std::string> events;
+
+class EventLog : public TDialog {
+ public:
+  EventLog() : TDialog(TRect(0, 0, 30, 10), "log") {}
+  void handleEvent(TEvent& e) override {
+    switch (e.what) {
+      case evMouseDown:
+        events.push_back(e.mouse.doubleClick ? "double" : "down");
+        break;
+      case evMouseAuto:
+        events.push_back("auto");
+        break;
+      case evMouseUp:
+        events.push_back("up");
+        break;
+      case evCommand:
+        events.push_back("cmd" + std::to_string(e.message.command));
+        if (e.message.command == 300) endModal(cmOK);
+        break;
+      default:
+        break;
+    }
+    TDialog::handleEvent(e);
+  }
+};
+
+TStatusLine* logStatus(TRect r) {
+  r.a.y = r.b.y - 1;
+  return new TStatusLine(r, {TStatusDef{0,
+                                        0xFFFF,
+                                        {TStatusItem{std::nullopt, kbF9, 300},
+                                         TStatusItem{std::string("~F8~ x"), kbF8, 200}}}});
+}
+
+int eventEntry() {
+  TApplication app(logStatus, nullptr, TProgram::initDeskTop);
+  events.clear();
+  TView::disableCommand(200);
+  auto* d = new EventLog;
+  TProgram::deskTop->execView(d);
+  destroy(d);
+  return 0;
+}
+
+TEST(Events, DoubleClicksAutoRepeatAndStatusKeysInsideAModalView) {
+  auto r = testing_support::run_script("t", eventEntry,
+                                       "dblclick:5,5 mousedown:5,5 wait:550 mouseup:5,5 F8 F9");
+  ASSERT_EQ(r.status, 0) << r.err;
+  // Held 550 ms: the first repeat after 400 ms, the next 100 ms later. F8's
+  // command is disabled, so the key does nothing; F9 has no text but works.
+  std::vector<std::string> want = {"down", "up",   "double", "up",    "down",
+                                   "auto", "auto", "up",     "cmd300"};
+  EXPECT_EQ(events, want);
+}
+
 // ---- data records ----
 
 #pragma pack(push, 1)
