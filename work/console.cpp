@@ -13,8 +13,7 @@ std::unique_ptr<rtl::CConsole> g_console;
 }
 
 rtl::CConsole &con() {
-  if (!g_console)
-    g_console = std::make_unique<rtl::CConsole>();
+  if (!g_console) g_console = std::make_unique<rtl::CConsole>();
   return *g_console;
 }
 
@@ -28,4 +27,4 @@ void reset_library() {
   set_row_picker_limit(0);
 }
 
-} // namespace work
+}  // namespace work

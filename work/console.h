@@ -12,4 +12,4 @@ rtl::CConsole &con();
 // the library's globals at their initial values.
 void reset_library();
 
-} // namespace work
+}  // namespace work

@@ -6,8 +6,7 @@
 namespace work {
 namespace {
 
-constexpr int kHome = 71, kEnd = 79, kLeft = 75, kRight = 77, kUp = 72,
-              kDown = 80;
+constexpr int kHome = 71, kEnd = 79, kLeft = 75, kRight = 77, kUp = 72, kDown = 80;
 
 void show(int x, int y, const std::string &text) {
   con().gotoxy(x, y);
@@ -22,7 +21,7 @@ void blank(int x, int y, int from, int to) {
   }
 }
 
-} // namespace
+}  // namespace
 
 int read_str(int x, int y, uint8_t attr, std::string &text, int max) {
   con().textattr(attr);
@@ -47,8 +46,7 @@ int read_str(int x, int y, uint8_t attr, std::string &text, int max) {
         return s;
       continue;
     }
-    if (c == 9 || c == 13 || c == 27)
-      return c;
+    if (c == 9 || c == 13 || c == 27) return c;
     if (c == 8) {
       if (p >= len - 1 && p > 0) {
         --p;
@@ -81,13 +79,10 @@ int read_num(int x, int y, uint8_t attr, std::string &text, int max) {
     int c = con().getch();
     if (c == 0) {
       int s = con().getch();
-      if ((s >= 59 && s <= 63) || s == kUp || s == kLeft || s == kRight ||
-          s == kDown)
-        return s;
+      if ((s >= 59 && s <= 63) || s == kUp || s == kLeft || s == kRight || s == kDown) return s;
       continue;
     }
-    if (c == 9 || c == 13 || c == 27)
-      return c;
+    if (c == 9 || c == 13 || c == 27) return c;
     if (c == 8) {
       if (len > 0) {
         text.pop_back();
@@ -103,4 +98,4 @@ int read_num(int x, int y, uint8_t attr, std::string &text, int max) {
   }
 }
 
-} // namespace work
+}  // namespace work

@@ -16,4 +16,4 @@ int read_str(int x, int y, uint8_t attr, std::string &text, int max);
 // F1..F5 (59..63), Up (72), Left (75), Right (77), Down (80).
 int read_num(int x, int y, uint8_t attr, std::string &text, int max);
 
-} // namespace work
+}  // namespace work

@@ -16,8 +16,8 @@ using Handler = std::function<void()>;
 class HMenu;
 
 struct Punkt {
-  std::string_view str; // drawn as is (the texts carry their own blanks)
-  int16_t x = 0, y = 0; // first character, 1-based
+  std::string_view str;  // drawn as is (the texts carry their own blanks)
+  int16_t x = 0, y = 0;  // first character, 1-based
   HMenu *sm = nullptr;
   Handler func;
 };
@@ -35,7 +35,7 @@ inline Handler F_Run;
 inline HMenu *Global = nullptr;
 
 class HMenu {
-public:
+ public:
   HMenu(uint8_t n, uint8_t w, std::vector<Item> items);
   virtual ~HMenu() = default;
   HMenu(const HMenu &) = delete;
@@ -55,7 +55,7 @@ public:
   int current() const { return R; }
   int count() const { return N; }
 
-protected:
+ protected:
   // Runs the key loop with the given moving keys (16-bit BIOS codes).
   int run(uint16_t back, uint16_t forward, bool down_chooses);
   void draw_item(int i, bool current);
@@ -69,17 +69,16 @@ protected:
 };
 
 class WMenu : public HMenu {
-public:
+ public:
   // `Ram` empty: no frame.
-  WMenu(uint8_t n, uint8_t w, std::string_view Ram, std::string_view Zag,
-        std::vector<Item> items);
+  WMenu(uint8_t n, uint8_t w, std::string_view Ram, std::string_view Zag, std::vector<Item> items);
 
   int activate() override;
   void Hidden() override;
   void Visible() override;
 
-private:
+ private:
   std::string_view Ram, Zag;
 };
 
-} // namespace work
+}  // namespace work

@@ -16,12 +16,10 @@ int W_msg(std::string_view text, uint8_t attr) {
   Fram_W(x1, 11, x2, 13, kBoxBorder, attr, attr, "");
   write_str(40 - l / 2, 12, attr, text);
   int c = con().getch();
-  if (c == 0)
-    c = con().getch();
-  if (!saved.empty())
-    con().puttext(x1, 11, x2, 13, saved.data());
+  if (c == 0) c = con().getch();
+  if (!saved.empty()) con().puttext(x1, 11, x2, 13, saved.data());
   con().setcursortype(rtl::CursorType::kNormal);
   return c;
 }
 
-} // namespace work
+}  // namespace work

@@ -10,4 +10,4 @@ namespace work {
 // The key: its character code, or the scan code of an extended key.
 int W_msg(std::string_view text, uint8_t attr);
 
-} // namespace work
+}  // namespace work

@@ -9,13 +9,13 @@
 
 namespace work {
 
-int G_Menu(int x1, int y1, int kol, uint8_t a, uint8_t a1,
-           std::span<const std::string_view> mas, int reg);
-int W_Menu(int x1, int y1, int kol, uint8_t a, uint8_t a1, std::string_view s,
-           std::string_view z, std::span<const std::string_view> mas);
+int G_Menu(int x1, int y1, int kol, uint8_t a, uint8_t a1, std::span<const std::string_view> mas,
+           int reg);
+int W_Menu(int x1, int y1, int kol, uint8_t a, uint8_t a1, std::string_view s, std::string_view z,
+           std::span<const std::string_view> mas);
 
 // The earlier build keeps the row picker's columns in a table of ten: a
 // limit of 10 serves at most ten items; 0 means no limit.
 void set_row_picker_limit(int limit);
 
-} // namespace work
+}  // namespace work

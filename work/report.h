@@ -21,4 +21,4 @@ void sap_file(int str0, int str1, int col0, int col1);
 // A code page 866 file name as a path of this system.
 std::string host_path(const std::string &cp866_name);
 
-} // namespace work
+}  // namespace work

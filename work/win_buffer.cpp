@@ -13,11 +13,10 @@ Win_buffer &Win_buffer::operator++() {
 }
 
 int Win_buffer::print(int n) {
-  if (n <= 0 || n > Count || List.empty())
-    return 0;
+  if (n <= 0 || n > Count || List.empty()) return 0;
   const Node &node = List[n - 1];
   con().puttext(node.x1, node.y1, node.x2, node.y2, node.Buf.data());
   return n;
 }
 
-} // namespace work
+}  // namespace work

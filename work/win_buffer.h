@@ -8,7 +8,7 @@
 namespace work {
 
 class Win_buffer {
-public:
+ public:
   Win_buffer() = default;
   // Saves the area as a new last entry.
   Win_buffer &operator++();
@@ -16,7 +16,7 @@ public:
   int print(int n);
   int count() const { return Count; }
 
-private:
+ private:
   struct Node {
     std::vector<uint8_t> Buf;
     int16_t x1, y1, x2, y2;
@@ -25,4 +25,4 @@ private:
   int16_t Count = 0;
 };
 
-} // namespace work
+}  // namespace work

@@ -11,10 +11,9 @@ int Entry() {
   work::reset_library();
   return g_body();
 }
-} // namespace
+}  // namespace
 
-testing_support::RunResult RunLib(std::function<int()> body,
-                                  std::string_view script) {
+testing_support::RunResult RunLib(std::function<int()> body, std::string_view script) {
   g_body = std::move(body);
   return testing_support::run_script("work", &Entry, script);
 }
@@ -22,11 +21,10 @@ testing_support::RunResult RunLib(std::function<int()> body,
 std::string Cells(int x, int y, int len) {
   std::string out;
   for (int i = 0; i < len; ++i)
-    out.push_back(
-        static_cast<char>(pc::machine().text.get(x - 1 + i, y - 1).ch));
+    out.push_back(static_cast<char>(pc::machine().text.get(x - 1 + i, y - 1).ch));
   return out;
 }
 
 int AttrOf(int x, int y) { return pc::machine().text.get(x - 1, y - 1).attr; }
 
-} // namespace work_test
+}  // namespace work_test

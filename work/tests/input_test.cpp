@@ -22,8 +22,8 @@ TEST(GMenu, KeysAndResult) {
     int reg, result, limit;
   };
   const Case cases[] = {
-      {"Enter", 3, 3, 0},      {"Right Enter", 4, 1, 0}, // wraps from the last
-      {"Left Space", 1, 4, 0}, {"Right Down", 1, 2, 0},  // Down chooses
+      {"Enter", 3, 3, 0},      {"Right Enter", 4, 1, 0},  // wraps from the last
+      {"Left Space", 1, 4, 0}, {"Right Down", 1, 2, 0},   // Down chooses
       {"\"K\" Esc", 2, 0, 0},  {"Right Right Enter", 1, 1, 2},
   };
   for (const auto &c : cases) {
@@ -47,11 +47,8 @@ TEST(WMenu, FrameFollowsTheFirstItem) {
     const char *keys;
     int result;
   };
-  const Case cases[] = {{"Enter", 1},
-                        {"Down Enter", 2},
-                        {"Up Space", 2},
-                        {"Down Down Enter", 1},
-                        {"Right Esc", 0}};
+  const Case cases[] = {
+      {"Enter", 1}, {"Down Enter", 2}, {"Up Space", 2}, {"Down Down Enter", 1}, {"Right Esc", 0}};
   for (const auto &c : cases) {
     auto r = RunLib(
         [&] {
@@ -78,15 +75,12 @@ struct FieldCase {
 TEST(Fields, KeySequences) {
   const FieldCase cases[] = {
       {false, "", "\"abc\" Enter", 30, 13, "abc"},
-      {false, "abcd", "Left Left \"X\" Tab", 30, 9,
-       "abXd"}, // overwrites, keeps the length
+      {false, "abcd", "Left Left \"X\" Tab", 30, 9, "abXd"},  // overwrites, keeps the length
       {false, "abcd", "Home \"Z\" Up", 30, 72, "Zbcd"},
-      {false, "ab", "\"cdef\" Down", 5, 80, "abcd"}, // at most max - 1
+      {false, "ab", "\"cdef\" Down", 5, 80, "abcd"},  // at most max - 1
       {false, "abcd", "Backspace Esc", 30, 27, "abc"},
-      {false, "abcd", "Left Backspace Enter", 30, 13,
-       "ab"}, // on the last character: two go
-      {false, "abcd", "Home Right Backspace Enter", 30, 13,
-       "abcd"}, // mid-text: ignored
+      {false, "abcd", "Left Backspace Enter", 30, 13, "ab"},  // on the last character: two go
+      {false, "abcd", "Home Right Backspace Enter", 30, 13, "abcd"},  // mid-text: ignored
       {false, "ab", "End Right Right \"c\" Enter", 30, 13, "abc"},
       {true, "", "\"-1/2.5a\" Enter", 6, 13, "12.5"},
       {true, "", "\"0123456789.\" Tab", 20, 9, "0123456789."},
@@ -94,7 +88,7 @@ TEST(Fields, KeySequences) {
       {true, "12", "Backspace F5", 5, 63, "1"},
       {true, "7", "Left", 5, 75, "7"},
       {true, "7", "Right", 5, 77, "7"},
-      {true, "7", "Home Up", 5, 72, "7"}, // Home is no ending key
+      {true, "7", "Home Up", 5, 72, "7"},  // Home is no ending key
   };
   for (const auto &c : cases) {
     RunLib(
@@ -105,8 +99,7 @@ TEST(Fields, KeySequences) {
           EXPECT_EQ(got, c.result) << c.keys;
           EXPECT_EQ(text, c.text) << c.keys;
           std::string shown = text + std::string(12 - text.size(), ' ');
-          EXPECT_EQ(Cells(3, 4, 12), shown)
-              << "screen follows the text: " << c.keys;
+          EXPECT_EQ(Cells(3, 4, 12), shown) << "screen follows the text: " << c.keys;
           EXPECT_EQ(AttrOf(3, 4), 30);
           return 0;
         },
@@ -126,4 +119,4 @@ TEST(Fields, CountInsideTheConsoleWindow) {
       "\"Ив\" Enter");
 }
 
-} // namespace
+}  // namespace

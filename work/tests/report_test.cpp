@@ -18,10 +18,9 @@ using work_test::Cells;
 using work_test::RunLib;
 
 class ReportDir : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("work_report_" + std::to_string(::getpid()));
+    dir_ = fs::temp_directory_path() / ("work_report_" + std::to_string(::getpid()));
     fs::create_directories(dir_);
     old_ = fs::current_path();
     fs::current_path(dir_);
@@ -44,7 +43,7 @@ TEST_F(ReportDir, AppendsTheRectangleOfTheCurrentMethod) {
   RunLib(
       [] {
         work::write_str(5, 4, 7, "abc");
-        work::sap_file(3, 5, 4, 77); // nothing: the flag is off
+        work::sap_file(3, 5, 4, 77);  // nothing: the flag is off
         work::ReportFlag = 1;
         work::sap_file(3, 5, 4, 77);
         work::metod = 1;
@@ -78,8 +77,7 @@ TEST_F(ReportDir, AnUnopenableFileIsReported) {
         return 0;
       },
       "snap:m Enter");
-  EXPECT_NE(r.row("m", 11).find("Ошибка открытия файла отчета."),
-            std::string::npos);
+  EXPECT_NE(r.row("m", 11).find("Ошибка открытия файла отчета."), std::string::npos);
 }
 
 TEST(WinBuffer, SavesAndPutsBack) {
@@ -101,4 +99,4 @@ TEST(WinBuffer, SavesAndPutsBack) {
       "");
 }
 
-} // namespace
+}  // namespace

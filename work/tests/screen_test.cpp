@@ -24,14 +24,13 @@ TEST(Frame, TitleStartsAtTheTruncatedCentre) {
       {2, 3, 79, 23, " Исходные данные "_cp, 31},
       {18, 11, 62, 13, " Введите имя файла данных "_cp, 26},
       {18, 11, 62, 13, " Запись в файл "_cp, 31},
-      {10, 5, 13, 7, "LONGTITLE"_cp, 6}, // (3 - 9) / 2 = -3: left of the frame
+      {10, 5, 13, 7, "LONGTITLE"_cp, 6},  // (3 - 9) / 2 = -3: left of the frame
   };
   for (const auto &c : cases) {
     RunLib(
         [&] {
           work::Frame(c.x1, c.y1, c.x2, c.y2, 31, work::kBoxBorder, c.title);
-          EXPECT_EQ(Cells(c.column, c.y1, static_cast<int>(c.title.size())),
-                    c.title);
+          EXPECT_EQ(Cells(c.column, c.y1, static_cast<int>(c.title.size())), c.title);
           EXPECT_EQ(AttrOf(c.column, c.y1), 31);
           return 0;
         },
@@ -77,7 +76,7 @@ TEST(WriteStr, CellsPastThePageAreDropped) {
         EXPECT_EQ(Cells(79, 25, 2), "ab");
         EXPECT_EQ(AttrOf(80, 25), 0x1E);
         work::write_str(80, 3, 7,
-                        "yz"); // on to the next row, as in video memory
+                        "yz");  // on to the next row, as in video memory
         EXPECT_EQ(Cells(1, 4, 1), "z");
         return 0;
       },
@@ -132,18 +131,15 @@ TEST(WMsg, CentredBoxReturnsTheKeyAndRestores) {
     std::string row12 = r.row("box", 11);
     auto cell = [](const std::string &row, int col) {
       std::size_t i = 0;
-      for (int c = 1; c < col; ++c)
-        pc::cp866::decode_utf8(row, i);
+      for (int c = 1; c < col; ++c) pc::cp866::decode_utf8(row, i);
       std::size_t at = i;
       pc::cp866::decode_utf8(row, i);
       return row.substr(at, i - at);
     };
     EXPECT_EQ(cell(row11, c.box_left), expect_box) << row11;
-    EXPECT_EQ(cell(row12, c.text_column),
-              pc::cp866::to_utf8(c.text.substr(0, 1)))
-        << row12;
+    EXPECT_EQ(cell(row12, c.text_column), pc::cp866::to_utf8(c.text.substr(0, 1))) << row12;
     EXPECT_FALSE(snap.text.empty());
   }
 }
 
-} // namespace
+}  // namespace
