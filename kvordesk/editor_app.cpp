@@ -207,7 +207,6 @@ void TEditorApp::calendar() {}
 void TEditorApp::asciiTable() {}
 void TEditorApp::calculator() {}
 void TEditorApp::fileOpen() {}
-void TEditorApp::numbers() {}
 void TEditorApp::outputDecision() {}
 void TEditorApp::taskFileOpen() {}
 void TEditorApp::taskFileSave() {}
