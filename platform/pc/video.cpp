@@ -41,6 +41,8 @@ Rgb ega_colour(uint8_t v) {
   return {level(2, 5), level(1, 4), level(0, 3)};
 }
 
+Rgb attribute_colour(int c) { return colour16(c); }
+
 const ModeInfo* graphics_mode_info(int mode) {
   for (const auto& m : kModes)
     if (m.mode == mode) return &m;

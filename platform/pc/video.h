@@ -48,6 +48,8 @@ void set_palette_register(Machine& m, int index, uint8_t value);
 void set_dac_register(Machine& m, int value, uint8_t r, uint8_t g, uint8_t b);
 // The RGB of a 6-bit EGA colour.
 Rgb ega_colour(uint8_t value);
+// The RGB of the 16 colours of text attributes (0..15).
+Rgb attribute_colour(int c);
 
 // ROM fonts: 256 glyphs of `height` rows (8, 14 or 16), one byte a row, bit 7
 // leftmost, glyph-major; code page 866. Null for other heights.
