@@ -2,8 +2,12 @@
 // idle work.
 #include "editor_app.h"
 
+#include "ascii_chart.h"
+#include "calculator.h"
+#include "calendar.h"
 #include "commands.h"
 #include "pc/cp866.h"
+#include "puzzle.h"
 
 namespace kvordesk {
 
@@ -198,14 +202,24 @@ void TEditorApp::showClip() {
   clipWindow->show();
 }
 
+// The desk gadgets, each a modeless window on the desktop.
+void TEditorApp::puzzle() {
+  if (auto* p = validView(tryNew<TPuzzleWindow>())) deskTop->insert(p);
+}
+void TEditorApp::calendar() {
+  if (auto* p = validView(tryNew<TCalendarWindow>())) deskTop->insert(p);
+}
+void TEditorApp::asciiTable() {
+  if (auto* p = validView(tryNew<TAsciiChart>())) deskTop->insert(p);
+}
+void TEditorApp::calculator() {
+  if (auto* p = validView(tryNew<TCalculator>())) deskTop->insert(p);
+}
+
 void TEditorApp::tile() { deskTop->tile(deskTop->getExtent()); }
 void TEditorApp::cascade() { deskTop->cascade(deskTop->getExtent()); }
 
 // Built by their own modules; until then the commands do nothing.
-void TEditorApp::puzzle() {}
-void TEditorApp::calendar() {}
-void TEditorApp::asciiTable() {}
-void TEditorApp::calculator() {}
 void TEditorApp::fileOpen() {}
 void TEditorApp::outputDecision() {}
 void TEditorApp::taskFileOpen() {}
