@@ -1,7 +1,8 @@
 // Opening checks, paging and commit rules of the initial-data dialogs.
 #include "init_flow.h"
 
-#include "init_commands.h"
+#include "commands.h"
+#include "framework/constants.h"
 #include "pc/cp866.h"
 #include "task_text.h"
 
@@ -105,17 +106,15 @@ bool newTask(InitPrompts& p) {
 }
 
 CommandChange finishMainDialog(uint16_t result) {
-  if (result != initcmd::cmCancel) {
+  if (result != fw::cmCancel) {
     commitTask();
-    return result == initcmd::cmOk ? CommandChange::Enable : CommandChange::Disable;
+    return result == cmOk ? CommandChange::Enable : CommandChange::Disable;
   }
   return flTask == 0 ? CommandChange::Disable : CommandChange::Keep;
 }
 
 uint16_t okCommand(int16_t checkResult) {
-  return checkResult == kTaskSolvable ? initcmd::cmOk
-         : checkResult == kTaskKeep   ? initcmd::cmOK
-                                      : 0;
+  return checkResult == kTaskSolvable ? cmOk : checkResult == kTaskKeep ? fw::cmOK : 0;
 }
 
 }  // namespace kvordesk

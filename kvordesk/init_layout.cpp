@@ -3,7 +3,8 @@
 
 #include <algorithm>
 
-#include "init_commands.h"
+#include "commands.h"
+#include "framework/constants.h"
 #include "pc/cp866.h"
 #include "task_records.h"
 
@@ -12,7 +13,8 @@ using namespace pc::literals;
 namespace kvordesk {
 
 using Kind = ControlSpec::Kind;
-using namespace initcmd;
+using fw::cmCancel;
+using fw::cmOK;
 
 std::size_t DialogLayout::dataSize() const {
   std::size_t n = 0;

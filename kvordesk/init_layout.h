@@ -46,7 +46,4 @@ DialogLayout lprDialogLayout(int n);
 DialogLayout verDialogLayout(int n);
 DialogLayout znachDialogLayout(int n, int m);  // n criteria, m alternatives
 
-// Index of the value dialog's condition name among its controls.
-inline constexpr int kZnachConditionName = 1;
-
 }  // namespace kvordesk

@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "init_commands.h"
+#include "commands.h"
+#include "framework/constants.h"
 #include "task_fixture.h"
 
 namespace kvordesk {
@@ -218,7 +219,8 @@ TEST(InitFlow, NewTask) {
 }
 
 TEST(InitFlow, ClosingTheMainDialog) {
-  using namespace initcmd;
+  using fw::cmCancel;
+  using fw::cmOK;
   struct Case {
     const char* what;
     bool loaded;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <clocale>
 #include <cstdio>
 #include <functional>
 
@@ -141,7 +142,9 @@ TEST(Kvor, OneConditionMakesTheMethodIrrelevant) {
 TEST(Kvor, ReadsNumbersInTheCLocaleWhateverTheUsersLocale) {
   const char* had = std::setlocale(LC_NUMERIC, nullptr);
   std::string saved = had ? had : "C";
-  std::setlocale(LC_NUMERIC, "ru_RU.UTF-8");  // when installed
+  if (std::setlocale(LC_NUMERIC, "ru_RU.UTF-8")) {  // when installed
+    EXPECT_STREQ(std::localeconv()->decimal_point, ",");
+  }
   EXPECT_EQ(textToDouble("0.5"), 0.5);
   EXPECT_EQ(textToDouble("0,5"), 0.0);
   EXPECT_EQ(textToDouble("abc"), 0.0);

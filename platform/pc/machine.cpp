@@ -19,7 +19,14 @@ void Machine::set_text_mode(int mode) {
 }
 
 Key Machine::read_key() {
-  while (keys_.empty()) fe_->wait_input(*this, -1);
+  while (keys_.empty()) {
+    // A BIOS key read leaves the mouse to its driver: events that queue
+    // meanwhile only move its state, or the wait would return at once forever.
+    MouseEvent ev;
+    while (mouse.next(ev)) {
+    }
+    fe_->wait_input(*this, -1);
+  }
   Key k = keys_.front();
   keys_.pop_front();
   shift_ = static_cast<uint8_t>((shift_ & 0xF0) | (k.shift & 0x0F));

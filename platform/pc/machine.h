@@ -43,8 +43,11 @@ class Machine {
   bool graphics_mode() const { return video_mode_ != 3 && video_mode_ != 7; }
   void set_text_mode(int mode);
   void set_video_mode_raw(int mode) { video_mode_ = mode; }
-  // Display combination code (int 10h, 1A00h): 8 = VGA colour.
+  // BIOS data the programs read: display combination code (int 10h, 1A00h;
+  // 8 = VGA colour), columns of the text mode, offset of the shown page.
   uint8_t display_code() const { return 8; }
+  int bios_columns() const { return TextPage::kCols; }
+  int page_start() const { return 0; }
 
   // Keyboard (BIOS int 16h).
   Key read_key();            // blocks; presents first

@@ -48,6 +48,8 @@ void set_palette_register(Machine& m, int index, uint8_t value);
 void set_dac_register(Machine& m, int value, uint8_t r, uint8_t g, uint8_t b);
 // The RGB of a 6-bit EGA colour.
 Rgb ega_colour(uint8_t value);
+// The RGB of the 16 colours of text attributes (0..15).
+Rgb attribute_colour(int c);
 
 // ROM fonts: 256 glyphs of `height` rows (8, 14 or 16), one byte a row, bit 7
 // leftmost, glyph-major; code page 866. Null for other heights.
@@ -75,6 +77,9 @@ const uint8_t* glyph8(const Machine& m, uint8_t code);
 int graphics_cols(const Machine& m);
 int graphics_rows(const Machine& m);
 void graphics_put_char(Machine& m, int col, int row, uint8_t ch, uint8_t colour);
+// Pixels (x1, y1)-(x2, y2), inclusive, were painted over: the cells whose
+// centre lies inside no longer show their character in the text mirror.
+void forget_cells(Machine& m, int x1, int y1, int x2, int y2);
 // Teletype output at the text cursor: BEL (returns true, nothing drawn), BS,
 // CR and LF handled; wraps at the last column and scrolls the screen up one
 // cell row at the bottom.

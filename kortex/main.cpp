@@ -1,0 +1,4 @@
+// The program's entry.
+#include "frame.h"
+
+int kortex_main() { return kortex::RunLab(); }

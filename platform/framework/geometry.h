@@ -1,0 +1,64 @@
+// Points and rectangles of the view layer: plain integers in view units
+// (text cells here, pixels under a graphics back end); the lower-right corner
+// of a rectangle is exclusive.
+#pragma once
+
+#include <algorithm>
+
+namespace fw {
+
+struct TPoint {
+  int x = 0, y = 0;
+  TPoint& operator+=(const TPoint& p) {
+    x += p.x;
+    y += p.y;
+    return *this;
+  }
+  TPoint& operator-=(const TPoint& p) {
+    x -= p.x;
+    y -= p.y;
+    return *this;
+  }
+  friend TPoint operator+(TPoint a, const TPoint& b) { return a += b; }
+  friend TPoint operator-(TPoint a, const TPoint& b) { return a -= b; }
+  friend bool operator==(const TPoint&, const TPoint&) = default;
+};
+
+struct TRect {
+  TPoint a, b;
+  TRect() = default;
+  TRect(int ax, int ay, int bx, int by) : a{ax, ay}, b{bx, by} {}
+  TRect(TPoint p, TPoint q) : a(p), b(q) {}
+
+  void move(int dx, int dy) {
+    a.x += dx;
+    a.y += dy;
+    b.x += dx;
+    b.y += dy;
+  }
+  void grow(int dx, int dy) {
+    a.x -= dx;
+    a.y -= dy;
+    b.x += dx;
+    b.y += dy;
+  }
+  void intersect(const TRect& r) {
+    a.x = std::max(a.x, r.a.x);
+    a.y = std::max(a.y, r.a.y);
+    b.x = std::min(b.x, r.b.x);
+    b.y = std::min(b.y, r.b.y);
+  }
+  void Union(const TRect& r) {
+    a.x = std::min(a.x, r.a.x);
+    a.y = std::min(a.y, r.a.y);
+    b.x = std::max(b.x, r.b.x);
+    b.y = std::max(b.y, r.b.y);
+  }
+  bool contains(const TPoint& p) const {
+    return p.x >= a.x && p.x < b.x && p.y >= a.y && p.y < b.y;
+  }
+  bool isEmpty() const { return a.x >= b.x || a.y >= b.y; }
+  friend bool operator==(const TRect&, const TRect&) = default;
+};
+
+}  // namespace fw
