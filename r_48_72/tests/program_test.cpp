@@ -287,6 +287,13 @@ TEST_F(SmoProgram, AbsoluteDialogEndsWithF2) {
   EXPECT_TRUE(At(r, "class", 11, 7, "   Среднее время ожидания в очереди (W)         2.28 "));
   EXPECT_TRUE(At(r, "prompt", 22, 10, "║    Номер приоритета:            ║"));
   EXPECT_TRUE(At(r, "menu", 22, 10, "║ С ограничением на длину очереди ║"));
+  // Relative priorities: F2 closes the prompt, then a key other than Esc opens it again.
+  r = Play(kRelative +
+           "\"2\" Enter \".2\" Enter \".3\" F2 \"1\" Enter \".8\" F2 Enter F2 "
+           "snap:closed Space snap:again F2 Esc Esc snap:menu");
+  EXPECT_TRUE(At(r, "closed", 22, 10, "║ С ограничением на длину очереди ║"));
+  EXPECT_TRUE(At(r, "again", 22, 10, "║    Номер приоритета:            ║"));
+  EXPECT_TRUE(At(r, "menu", 27, 8, "║  M/M/m   -      FIFO  ║"));
 }
 
 TEST_F(SmoProgram, NoResultsFileNoRun) {
