@@ -192,6 +192,25 @@ TEST(Kortex, CrossHairLimitsAndPicks) {
   EXPECT_EQ(beeps, 1);  // the second Enter on a picked curve is silent
 }
 
+TEST(Kortex, YearBoundsAndAStepGivingMoreCurvesThanATableHolds) {
+  // Start outside [Zmin, Zmax], a step of 0 and a step for 38 700 curves
+  // each beep and ask again.
+  auto r = run_script(
+      "kortex", kortex_main,
+      std::string(kStart) + kTask +
+          "\"y\" \"6.666666666667\" Enter \".1\" Enter \"2\" Enter \"y\" wait:1 Space "
+          "\"60\" Enter \"12.5\" Enter \"0\" Enter \"0.001\" Enter \"4\" Enter snap:coef");
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.row("coef", 3), "                                  Zmax = 51.200");
+  EXPECT_EQ(r.row("coef", 4), "                                  Zmin = 12.500");
+  EXPECT_EQ(r.row("coef", 9).rfind("      Введите все неоходимые", 0), 0u);
+  int beeps = 0;
+  for (const auto& t : r.tones) beeps += t.hz == 300;
+  EXPECT_EQ(beeps, 3);
+  EXPECT_EQ(work().start, 12.5);
+  EXPECT_EQ(work().step, 4);
+}
+
 TEST(Kortex, SampleTaskFromTitleToComparison) {
   auto r = run_script("kortex", kortex_main, sample_script());
   EXPECT_EQ(r.status, 0) << r.err;
