@@ -244,8 +244,7 @@ void GrSetClip(int x1, int y1, int x2, int y2) {
   auto& s = st();
   // Compared as unsigned numbers: a negative corner is refused too.
   auto u = [](int v) { return static_cast<unsigned>(static_cast<uint16_t>(v)); };
-  if (x1 < 0 || y1 < 0 || u(x1) > u(x2) || u(x2) > u(s.maxX) || u(y1) > u(y2) ||
-      u(y2) > u(s.maxY))
+  if (x1 < 0 || y1 < 0 || u(x1) > u(x2) || u(x2) > u(s.maxX) || u(y1) > u(y2) || u(y2) > u(s.maxY))
     return;
   s.clipX1 = x1;
   s.clipY1 = y1;
@@ -293,6 +292,23 @@ void GrSetPatternOrigin(int x, int y) {
 }
 
 uint16_t GrGetFillStyle() { return st().fillStyle; }
+
+FillSave GrGetFill() {
+  auto& s = st();
+  FillSave f{s.fillStyle, {}, s.fillOpaque, s.fillBk, s.originX, s.originY};
+  std::memcpy(f.pattern, s.pattern, 8);
+  return f;
+}
+
+void GrRestoreFill(const FillSave& f) {
+  auto& s = st();
+  s.fillStyle = f.style;
+  std::memcpy(s.pattern, f.pattern, 8);
+  s.fillOpaque = f.opaque;
+  s.fillBk = f.bk;
+  s.originX = f.ox;
+  s.originY = f.oy;
+}
 
 uint8_t GrGetPixel(int x, int y) {
   auto& s = st();
@@ -503,7 +519,8 @@ void GrGetImage(int x1, int y1, int x2, int y2, uint8_t* buf) {
       uint8_t p = GrGetPixel(x, y);
       int bx = x - x1;
       for (int plane = 0; plane < 4; ++plane)
-        if (p & (1 << plane)) row[plane * bpp + (bx >> 3)] |= static_cast<uint8_t>(0x80 >> (bx & 7));
+        if (p & (1 << plane))
+          row[plane * bpp + (bx >> 3)] |= static_cast<uint8_t>(0x80 >> (bx & 7));
     }
   }
 }
@@ -527,7 +544,8 @@ void GrPutImage(int x, int y, const uint8_t* buf) {
         const uint8_t* row = rows + static_cast<size_t>(py - y) * bpp * 4;
         c = 0;
         for (int plane = 0; plane < 4; ++plane)
-          if (row[plane * bpp + (bx >> 3)] & (0x80 >> (bx & 7))) c |= static_cast<uint8_t>(1 << plane);
+          if (row[plane * bpp + (bx >> 3)] & (0x80 >> (bx & 7)))
+            c |= static_cast<uint8_t>(1 << plane);
       }
       plotRaw(px, py, c);
     }
@@ -596,9 +614,11 @@ void GrCopyRect(int srcPage, int x1, int y1, int x2, int y2, int dstPage, int dx
   // Through a copy, which is the safe direction for every overlap.
   std::vector<uint8_t> tmp(static_cast<size_t>(w) * h);
   for (int r = 0; r < h; ++r)
-    std::memcpy(&tmp[static_cast<size_t>(r) * w], src + static_cast<size_t>(sy + r) * width() + sx, w);
+    std::memcpy(&tmp[static_cast<size_t>(r) * w], src + static_cast<size_t>(sy + r) * width() + sx,
+                w);
   for (int r = 0; r < h; ++r)
-    std::memcpy(dst + static_cast<size_t>(ey1 + r) * width() + ex1, &tmp[static_cast<size_t>(r) * w], w);
+    std::memcpy(dst + static_cast<size_t>(ey1 + r) * width() + ex1,
+                &tmp[static_cast<size_t>(r) * w], w);
   touch();
 }
 

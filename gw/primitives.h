@@ -44,6 +44,14 @@ void GrSetFillStyle(uint16_t style, uint8_t opaque, uint8_t bkColor);
 void GrSetFillPattern(const uint8_t pattern[8], uint8_t opaque, uint8_t bkColor);
 void GrSetPatternOrigin(int x, int y);
 uint16_t GrGetFillStyle();
+// The whole fill state, for callers that change it and put it back.
+struct FillSave {
+  uint16_t style;
+  uint8_t pattern[8], opaque, bk;
+  int ox, oy;
+};
+FillSave GrGetFill();
+void GrRestoreFill(const FillSave& f);
 
 void GrPutPixel(int x, int y, uint8_t c);
 void GrFillRect(int x1, int y1, int x2, int y2);

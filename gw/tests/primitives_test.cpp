@@ -17,11 +17,11 @@ TEST_F(GwTest, ModesByAdapter) {
     uint8_t al, bl, mode, expect;
     int bios;
   } cases[] = {
-      {0x1A, 8, 4, 4, 0x12},  // VGA: 640x480
-      {0x1A, 8, 3, 3, 0x10},  {0x1A, 4, 4, 0, -1},  // EGA refuses 640x480
-      {0x1A, 4, 3, 3, 0x10},  {0x00, 8, 2, 2, 0x0E},  // no DCC: EGA assumed
+      {0x1A, 8, 4, 4, 0x12},                         // VGA: 640x480
+      {0x1A, 8, 3, 3, 0x10}, {0x1A, 4, 4, 0, -1},    // EGA refuses 640x480
+      {0x1A, 4, 3, 3, 0x10}, {0x00, 8, 2, 2, 0x0E},  // no DCC: EGA assumed
       {0x1A, 2, 3, 0, -1},                           // neither
-      {0x1A, 8, 0, 0, -1},    {0x1A, 8, 7, 0, -1},  // outside the table
+      {0x1A, 8, 0, 0, -1},   {0x1A, 8, 7, 0, -1},    // outside the table
       {0x1A, 8, 6, 0, -1},                           // the adapter has no 800x600
   };
   for (const auto& c : cases) {
@@ -62,7 +62,7 @@ TEST_F(GwTest, ClipAcceptance) {
     int x1, y1, x2, y2;
     bool taken;
   } cases[] = {
-      {10, 10, 20, 20, true}, {0, 0, 639, 349, true}, {10, 10, 640, 20, false},
+      {10, 10, 20, 20, true},  {0, 0, 639, 349, true}, {10, 10, 640, 20, false},
       {20, 10, 10, 20, false}, {-1, 0, 10, 10, false}, {5, 5, 5, 5, true},
   };
   for (const auto& c : cases) {
@@ -70,8 +70,8 @@ TEST_F(GwTest, ClipAcceptance) {
     GrSetClip(c.x1, c.y1, c.x2, c.y2);
     int a, b, cc, d;
     GrGetClip(a, b, cc, d);
-    std::vector<int> want = c.taken ? std::vector<int>{c.x1, c.y1, c.x2, c.y2}
-                                    : std::vector<int>{1, 2, 3, 4};
+    std::vector<int> want =
+        c.taken ? std::vector<int>{c.x1, c.y1, c.x2, c.y2} : std::vector<int>{1, 2, 3, 4};
     EXPECT_EQ((std::vector<int>{a, b, cc, d}), want);
   }
 }
@@ -187,8 +187,8 @@ TEST_F(GwTest, RectangleDrawsEachPixelOnce) {
 TEST_F(GwTest, LinesWalkBothWays) {
   struct Case {
     int x1, y1, x2, y2;
-  } cases[] = {{0, 0, 10, 3}, {10, 3, 0, 0}, {5, 20, 8, 2}, {0, 40, 0, 40}, {3, 50, 30, 50},
-               {20, 60, 2, 70}};
+  } cases[] = {{0, 0, 10, 3},  {10, 3, 0, 0},   {5, 20, 8, 2},
+               {0, 40, 0, 40}, {3, 50, 30, 50}, {20, 60, 2, 70}};
   for (const auto& c : cases) {
     std::fill(m.fb.pixels.begin(), m.fb.pixels.end(), 0);
     GrLine(c.x1, c.y1, c.x2, c.y2, 9);
