@@ -24,6 +24,7 @@ void TStream::seek(size_t pos) {
 }
 
 void TStream::read(void* p, size_t n) {
+  if (n == 0) return;
   if (!ok_ || remaining() < n) {
     ok_ = false;
     std::memset(p, 0, n);
@@ -66,7 +67,7 @@ std::string TStream::readStr() {
 }
 
 void TStream::write(const void* p, size_t n) {
-  if (!ok_) return;
+  if (!ok_ || n == 0) return;
   if (pos_ + n > data_.size()) data_.resize(pos_ + n);
   if (n) std::memcpy(data_.data() + pos_, p, n);
   pos_ += n;
