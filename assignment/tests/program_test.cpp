@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "critical_error.h"
 #include "data_file.h"
 #include "pc/cp866.h"
 #include "testing/script_run.h"
@@ -144,6 +145,32 @@ TEST(Program, PrinterListingGoesToTheSink) {
   std::string listing = read(s.dir / "prn.txt");
   EXPECT_NE(listing.find("(1, 2)-(2, 1)\r\n"), std::string::npos);
   EXPECT_EQ(listing, read(fs::path(SUITE_SOURCE_DIR) / "tests/scripts/report/report.doc"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CriticalError, RepeatedDriveNotReadyIsAbortedSilently) {
+  static std::vector<assignment::CriticalAnswer> answers;
+  answers.clear();
+  auto r = testing_support::run_script(
+      "assignment",
+      [] {
+        using assignment::critical_error_handler;
+        answers.push_back(critical_error_handler(10, 'C'));
+        answers.push_back(critical_error_handler(2, 'A'));
+        answers.push_back(critical_error_handler(2, 'A'));  // right after an Abort: no message
+        answers.push_back(critical_error_handler(2, 'A'));
+        return 0;
+      },
+      "snap:fault \"x\" \"r\" snap:not_ready Esc snap:again Enter");
+  using A = assignment::CriticalAnswer;
+  EXPECT_EQ(answers, (std::vector<A>{A::kRetry, A::kAbort, A::kAbort, A::kRetry}));
+  EXPECT_NE(r.row("fault", 22).find("│Error: write fault on drive C. A)bort, R)etry:│"),
+            std::string::npos);
+  EXPECT_NE(r.row("not_ready", 22).find("│Error: drive not ready on drive A. A)bort, R)etry:│"),
+            std::string::npos);
 }
 
 }  // namespace
