@@ -285,6 +285,7 @@ TEST(Program, ConstraintsAreCheckedOnSave) {
       {"Enter \"020\" Enter \"010\" F2", false},      // max, worst above best
       {"KP+ Enter \"010\" Enter \"020\" F2", false},  // min, worst below best
       {"KP+ KP+ KP+ Enter \"020\" Enter \"010\" F2", true},
+      {"\"+\" Enter \"010\" Enter \"020\" F2", true},  // only the keypad plus switches
   };
   for (auto& c : cases) {
     auto r =
@@ -303,6 +304,33 @@ TEST(Program, OneCriterionSkipsThePreferencesAndWeighsOne) {
   EXPECT_EQ(Obj().KritOgr[0][2], 20);
   EXPECT_STREQ(Obj().NaimKrit[0], "A");
   EXPECT_TRUE(r.row("menu", 1).starts_with("│      Файл"));
+}
+
+TEST(Program, PreferenceCursorAndMirrors) {
+  // Three criteria: the cells (0,1), (0,2), (1,2) above the diagonal.
+  program(std::string(kCriteria) + "\"3\" Enter F2 F2 " +
+          "Right Right Right \"+\" \"+\" Down \"+\" Up Up \"-\" Left \"+\" \"+\" F2 Space");
+  const VRK& m = Obj();
+  EXPECT_EQ(m.flKrit, 1);
+  EXPECT_EQ(m.BinPred[0][1], 0);
+  EXPECT_EQ(m.BinPred[0][2], 1);
+  EXPECT_EQ(m.BinPred[1][2], 1);
+  EXPECT_EQ(m.BinPred[2][0], 0);
+  EXPECT_EQ(m.BinPred[2][1], 0);
+  EXPECT_FLOAT_EQ(m.Wkrit[0], 1.0f / 3);
+  EXPECT_FLOAT_EQ(m.Wkrit[1], 2.0f / 3);
+  EXPECT_FLOAT_EQ(m.Wkrit[2], 0);
+}
+
+TEST(Program, EstimateCursorWrapsWithinTheTable) {
+  // Two criteria, two alternatives: Left from the first cell goes to the
+  // last alternative, Up from the first criterion to the last.
+  program(std::string(kCriteria) + "\"2\" Enter F2 F2 F2 Space " + kVariants +
+          "\"1\" Enter \"1\" F2 " + kAlternatives + "\"2\" Enter Left Up \"005\" Enter \"007\" F2");
+  const VRK& m = Obj();
+  EXPECT_EQ(m.flStr, 1);
+  EXPECT_EQ(m.VecO[0][1][1], 5);
+  EXPECT_EQ(m.VecO[0][0][0], 7);
 }
 
 class InTempDir : public ::testing::Test {
