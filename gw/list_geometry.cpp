@@ -83,3 +83,17 @@ int ListTopFor(int item, int top, const ListGeometry& g) {
 }
 
 }  // namespace gw
+
+namespace gw {
+TRect HistoryPopupRect(const TRect& button, int linkLeft, int fontH, int ownerY, int screenH) {
+  TRect r = button;
+  r.a.x = linkLeft + 8;
+  r.a.y = button.b.y - 1;
+  r.b.y = r.a.y + 8 * fontH + 2;
+  if (r.b.y + ownerY > screenH) {
+    int up = (button.b.y - button.a.y) + (r.b.y - r.a.y) - 2;
+    r.move(0, -up);
+  }
+  return r;
+}
+}  // namespace gw

@@ -42,3 +42,10 @@ int ListKeyFocus(uint16_t keyCode, int focused, int top, const ListGeometry& g, 
 int ListTopFor(int item, int top, const ListGeometry& g);
 
 }  // namespace gw
+
+namespace gw {
+// The drop-down of a history button: under the button from the input line's
+// left edge + 8, eight lines high; above the line when it would pass the
+// bottom of the screen. `ownerY` is the owner's top on the screen.
+TRect HistoryPopupRect(const TRect& button, int linkLeft, int fontH, int ownerY, int screenH);
+}  // namespace gw
