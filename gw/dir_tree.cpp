@@ -11,7 +11,8 @@ using namespace pc::literals;
 const std::string Drives = "Drives";
 
 namespace {
-const std::string kPathLine{"└─┬"_cp}, kFirstSub{"└┬─"_cp}, kMiddle{" ├─"_cp}, kLast{" └─"_cp};
+constexpr std::string_view kPathLine = "└─┬"_cp, kFirstSub = "└┬─"_cp, kMiddle = " ├─"_cp,
+                           kLast = " └─"_cp;
 constexpr char kCorner = '\xC0', kTee = '\xC3', kDash = '\xC4';
 }  // namespace
 
@@ -19,7 +20,7 @@ DirTree BuildDirTree(std::string_view dir, const std::vector<std::string>& subdi
   DirTree t;
   t.entries.push_back({Drives, Drives});
   std::string root(dir.substr(0, 3));
-  t.entries.push_back({kPathLine + root, root});
+  t.entries.push_back({std::string(kPathLine) + root, root});
   std::string indent, path = root;
   size_t i = 3;
   while (i < dir.size()) {
@@ -31,14 +32,14 @@ DirTree BuildDirTree(std::string_view dir, const std::vector<std::string>& subdi
     indent += "  ";
     if (path.size() > 3) path += '\\';
     path += comp;
-    t.entries.push_back({indent + kPathLine + comp, path});
+    t.entries.push_back({indent + std::string(kPathLine) + comp, path});
   }
   t.cur = static_cast<int>(t.entries.size()) - 1;
   indent += "  ";
   bool first = true;
   for (const std::string& s : subdirs) {
     std::string full = path.size() > 3 ? path + '\\' + s : path + s;
-    t.entries.push_back({indent + (first ? kFirstSub : kMiddle) + s, full});
+    t.entries.push_back({indent + std::string(first ? kFirstSub : kMiddle) + s, full});
     first = false;
   }
   std::string& last = t.entries.back().displayText;
@@ -57,9 +58,9 @@ DirTree BuildDriveTree(const std::vector<char>& drives, char curDrive) {
   t.entries.push_back({Drives, Drives});
   bool first = true, held = false;
   char prev = 0;
-  auto emit = [&](char d, const std::string& prefix) {
+  auto emit = [&](char d, std::string_view prefix) {
     if (d == curDrive) t.cur = static_cast<int>(t.entries.size());
-    t.entries.push_back({prefix + d, std::string(1, d) + ":\\"});
+    t.entries.push_back({std::string(prefix) + d, std::string(1, d) + ":\\"});
   };
   for (char d : drives) {
     if (held) {

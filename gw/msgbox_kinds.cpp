@@ -9,10 +9,9 @@ namespace gw {
 using namespace pc::literals;
 
 std::string MsgBoxTitle(uint16_t options) {
-  static const std::string kTitles[4] = {std::string("Предупреждение"_cp), std::string("Ошибка"_cp),
-                                         std::string("Информация"_cp),
-                                         std::string("Подтверждение"_cp)};
-  return kTitles[options & 3];
+  static constexpr std::string_view kTitles[4] = {"Предупреждение"_cp, "Ошибка"_cp, "Информация"_cp,
+                                                  "Подтверждение"_cp};
+  return std::string(kTitles[options & 3]);
 }
 
 std::string MsgBoxIconKey(uint16_t options) {
@@ -21,36 +20,40 @@ std::string MsgBoxIconKey(uint16_t options) {
 }
 
 std::vector<MsgBoxButton> MsgBoxButtons(uint16_t options) {
-  static const MsgBoxButton kButtons[6] = {
-      {std::string("~Д~а"_cp), fw::cmYes},          {std::string("~Н~ет"_cp), fw::cmNo},
-      {std::string("~П~родолжить"_cp), fw::cmOK},   {std::string("П~о~вторить"_cp), fw::cmOK},
-      {std::string("О~т~менить"_cp), fw::cmCancel}, {std::string("П~р~ервать"_cp), fw::cmNo}};
+  struct Row {
+    std::string_view title;
+    uint16_t command;
+  };
+  static constexpr Row kButtons[6] = {{"~Д~а"_cp, fw::cmYes},          {"~Н~ет"_cp, fw::cmNo},
+                                      {"~П~родолжить"_cp, fw::cmOK},   {"П~о~вторить"_cp, fw::cmOK},
+                                      {"О~т~менить"_cp, fw::cmCancel}, {"П~р~ервать"_cp, fw::cmNo}};
   std::vector<MsgBoxButton> out;
   for (int j = 0; j < 6; ++j)
-    if (options & (0x0100 << j)) out.push_back(kButtons[j]);
+    if (options & (0x0100 << j))
+      out.push_back({std::string(kButtons[j].title), kButtons[j].command});
   return out;
 }
 
 std::string SysErrorText(int code, uint8_t drive) {
-  static const std::string kTexts[16] = {
-      std::string("Диск на устройстве %c: защищен от записи."_cp),
-      std::string("Критическая ошибка на устройстве %c:."_cp),
-      std::string("Недоступен диск на устройстве %c:."_cp),
-      std::string("Критическая ошибка на устройстве %c:."_cp),
-      std::string("Нарушение целостности диска на устройстве %c:."_cp),
-      std::string("Критическая ошибка на устройстве %c:."_cp),
-      std::string("Ошибка позиционирования на устройстве %c:."_cp),
-      std::string("Неизвестный тип носителя на устройстве %c:."_cp),
-      std::string("Не найден сектор диска на устройстве %c:."_cp),
-      std::string("Нет бумаги в печатающем устройстве."_cp),
-      std::string("Ошибка записи на устройстве %c:."_cp),
-      std::string("Ошибка чтения на устройстве %c:."_cp),
-      std::string("Аппаратный сбой на устройстве %c:."_cp),
-      std::string("Обнаружено нарушение копии FAT."_cp),
-      std::string("Ошибка доступа к устройству."_cp),
-      std::string("Вставьте диск в устройство %c:."_cp)};
+  static constexpr std::string_view kTexts[16] = {
+      "Диск на устройстве %c: защищен от записи."_cp,
+      "Критическая ошибка на устройстве %c:."_cp,
+      "Недоступен диск на устройстве %c:."_cp,
+      "Критическая ошибка на устройстве %c:."_cp,
+      "Нарушение целостности диска на устройстве %c:."_cp,
+      "Критическая ошибка на устройстве %c:."_cp,
+      "Ошибка позиционирования на устройстве %c:."_cp,
+      "Неизвестный тип носителя на устройстве %c:."_cp,
+      "Не найден сектор диска на устройстве %c:."_cp,
+      "Нет бумаги в печатающем устройстве."_cp,
+      "Ошибка записи на устройстве %c:."_cp,
+      "Ошибка чтения на устройстве %c:."_cp,
+      "Аппаратный сбой на устройстве %c:."_cp,
+      "Обнаружено нарушение копии FAT."_cp,
+      "Ошибка доступа к устройству."_cp,
+      "Вставьте диск в устройство %c:."_cp};
   // A code outside the table is reported as a general critical error.
-  std::string t = kTexts[code >= 0 && code < 16 ? code : 1];
+  std::string t(kTexts[code >= 0 && code < 16 ? code : 1]);
   size_t p = t.find("%c");
   if (p != std::string::npos) t.replace(p, 2, 1, static_cast<char>('A' + drive));
   return t;

@@ -7,7 +7,8 @@
 
 namespace gw {
 
-MsgBoxLayout LayoutMessageBox(fw::TRect r, fw::TPoint textSize, fw::TPoint iconSize, int n) {
+MsgBoxLayout LayoutMessageBox(fw::TRect r, fw::TPoint textSize, fw::TPoint iconSize, int n,
+                              int border, int title) {
   bool icon = iconSize.x > 0 && iconSize.y > 0;
   int w = textSize.x, h = textSize.y, gaps = 2;
   if (icon) {
@@ -16,11 +17,11 @@ MsgBoxLayout LayoutMessageBox(fw::TRect r, fw::TPoint textSize, fw::TPoint iconS
     h = std::max(h, iconSize.y);
   }
   if (r.isEmpty())
-    r = fw::TRect(0, 0, std::max(w, n * ButtonWidth) + 2 * FrameBorder + 16 * gaps,
-                  2 * FrameBorder + h + FrameTitle + ButtonHeight + 60);
+    r = fw::TRect(0, 0, std::max(w, n * ButtonWidth) + 2 * border + 16 * gaps,
+                  2 * border + h + title + ButtonHeight + 60);
   MsgBoxLayout l;
   l.bounds = r;
-  FrameShape f{FrameBorder, FrameTitle, 0x05, true};
+  FrameShape f{border, title, 0x05, true};
   fw::TRect in = InteriorRect(fw::TPoint{r.b.x - r.a.x, r.b.y - r.a.y}, f);
   int iw = in.b.x - in.a.x, ih = in.b.y - in.a.y;
   int dx = (iw - w) / gaps, dy = (ih - h - ButtonHeight) / 3;

@@ -20,6 +20,8 @@ struct MsgBoxLayout {
 
 // `r` empty: the size is computed. `textSize` is the static text's size,
 // `iconSize` (0, 0) for no icon, `buttons` how many.
-MsgBoxLayout LayoutMessageBox(fw::TRect r, fw::TPoint textSize, fw::TPoint iconSize, int buttons);
+// `border` and `title` are the frame's sizes.
+MsgBoxLayout LayoutMessageBox(fw::TRect r, fw::TPoint textSize, fw::TPoint iconSize, int buttons,
+                              int border = 4, int title = 18);
 
 }  // namespace gw

@@ -12,19 +12,13 @@ namespace gw {
 using fw::TPoint;
 using fw::TRect;
 
-// Frame sizes of the layer (pixels).
-inline int FrameBorder = 4, FrameTitle = 18, ScrollBarSize = 15;
-
-// The window flag of a thin frame (one pixel, no border band).
-inline constexpr uint8_t wfThin = 0x80;
-
 // What decides a window's frame: its border and title sizes, its flags and
 // whether it has a title text.
 struct FrameShape {
   int border = 4, title = 18;
   uint8_t flags = 0;
   bool hasTitle = false;
-  bool thin() const { return flags & wfThin; }
+  bool thin() const { return flags & 0x80; }  // a one-pixel frame, no border band
   // A title bar is drawn for a close or zoom box or a title text.
   bool titleBar() const { return hasTitle || (flags & (0x04 | 0x08)); }
 };
