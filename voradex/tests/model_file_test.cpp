@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "datasets.h"
 #include "rtl/real48.h"
@@ -67,6 +68,15 @@ TEST(ModelFile, WorkedExampleBytes) {
   EXPECT_EQ(bytes.size(), kModelFileSize);
   EXPECT_EQ(bytes, WorkedExampleFile(m));
   EXPECT_EQ(static_cast<uint8_t>(bytes[825]), 0x83);  // mean of y, 4.33 = 1.08 * 2^2
+}
+
+TEST(ModelFile, TheSeedWrittenElsewhereIsTheSameFile) {
+  // tests/fuzz/model/e1.mdl was written by a script of its own from the layout.
+  std::ifstream f(std::string(SUITE_SOURCE_DIR) + "/tests/fuzz/model/e1.mdl", std::ios::binary);
+  std::string seed((std::istreambuf_iterator<char>(f)), {});
+  Model m;
+  ASSERT_TRUE(testdata::Build(testdata::kE1, m).Built);
+  EXPECT_EQ(EncodeModelFile(m, BuiltOneFactorCommands()), seed);
 }
 
 TEST(ModelFile, RoundTrip) {
