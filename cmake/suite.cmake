@@ -74,3 +74,27 @@ function(suite_fuzz name)
     endif()
   endif()
 endfunction()
+
+# suite_program_folder(NAME LIBS libs... [GRAPHICS]): the usual program
+# folder. Every *.cpp here but main.cpp joins NAME_lib (linking LIBS);
+# main.cpp holds the entry `int NAME_main()` in NAME_entry; the executable
+# NAME is made from it; tests/*_test.cpp join NAME_tests.
+function(suite_program_folder name)
+  cmake_parse_arguments(P "GRAPHICS" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+  add_library(${name}_lib STATIC ${sources})
+  target_include_directories(${name}_lib PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name}_lib PUBLIC ${P_LIBS})
+  add_library(${name}_entry STATIC main.cpp)
+  target_link_libraries(${name}_entry PUBLIC ${name}_lib)
+  if(P_GRAPHICS)
+    suite_program(${name} ENTRY ${name}_main LIBS ${name}_entry GRAPHICS)
+  else()
+    suite_program(${name} ENTRY ${name}_main LIBS ${name}_entry)
+  endif()
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cpp)
+  if(tests)
+    suite_test(${name}_tests SOURCES ${tests} LIBS ${name}_entry suite_testing)
+  endif()
+endfunction()

@@ -27,18 +27,10 @@ void CellWrite(int col, int row, std::string_view text) {
 }
 
 void ForgetCells(int x1, int y1, int x2, int y2) {
-  auto& m = pc::machine();
-  for (int row = 0; row < 25; ++row)
-    for (int col = 0; col < 80; ++col) {
-      int cx = 8 * col + 4, cy = 8 * row + 4;
-      if (cx >= x1 && cx <= x2 && cy >= y1 && cy <= y2) m.text.put(col, row, pc::Cell{' ', 0x07});
-    }
+  pc::forget_cells(pc::machine(), x1, y1, x2, y2);
 }
 
-void ClearScreen() {
-  graph::ClearDevice();
-  ForgetCells(0, 0, 639, 199);
-}
+void ClearScreen() { graph::ClearDevice(); }
 
 LabImage::LabImage(int x1, int y1, int x2, int y2) : bytes_(graph::ImageSize(x1, y1, x2, y2)) {
   lab().heap.take(bytes_.size());
@@ -63,7 +55,6 @@ void ClearArea(int x1, int y1, int x2, int y2) {
   graph::SetViewPort(x1, y1, x2, y2, true);
   graph::ClearViewPort();
   graph::SetViewPort(0, 0, 639, 199, true);
-  ForgetCells(x1, y1, x2, y2);
 }
 
 void CurtainWipe(int left, int top, int right, int bottom) {

@@ -6,6 +6,8 @@
 #include "calculator.h"
 #include "calendar.h"
 #include "commands.h"
+#include "edit_dialogs.h"
+#include "framework/editor.h"
 #include "pc/cp866.h"
 #include "puzzle.h"
 
@@ -24,7 +26,7 @@ std::string s(std::string_view v) { return std::string(v); }
 TEditorApp::TEditorApp() : TApplication(initStatusLine, initMenuBar, TProgram::initDeskTop) {
   nextWindow = 0;
   clipWindow = nullptr;
-  TEditWindow::clipboard = nullptr;
+  TEditor::clipboard = nullptr;
   TCommandSet ts;
   for (uint16_t c : {cmSave, cmSaveAs, cmCut, cmCopy, cmPaste, cmClear, cmUndo, cmFind, cmReplace,
                      cmSearchAgain, cmDecision, cmTaskSave})
@@ -39,10 +41,12 @@ TEditorApp::TEditorApp() : TApplication(initStatusLine, initMenuBar, TProgram::i
 
   aboutDlgBox();
 
-  // The editor's dialog hook joins with the editor.
+  TEditor::editorDialog = doEditDialog;
   clipWindow = openEditor(nullptr, false);
   if (clipWindow) {
-    TEditWindow::clipboard = clipWindow;
+    TEditor::clipboard = clipWindow->editor;
+    clipWindow->editor->canUndo = false;
+    clipWindow->editor->buffer.setUndoEnabled(false);
     clipWindow->title = s("Буфер обмена"_cp);
   }
 }
@@ -218,11 +222,5 @@ void TEditorApp::calculator() {
 
 void TEditorApp::tile() { deskTop->tile(deskTop->getExtent()); }
 void TEditorApp::cascade() { deskTop->cascade(deskTop->getExtent()); }
-
-// Built by their own modules; until then the commands do nothing.
-void TEditorApp::fileOpen() {}
-void TEditorApp::outputDecision() {}
-void TEditorApp::taskFileOpen() {}
-void TEditorApp::taskFileSave() {}
 
 }  // namespace kvordesk

@@ -1,6 +1,7 @@
 // ReadIntInRange and ReadRealField.
 #include "screen-kit/fields.h"
 
+#include <optional>
 #include <string>
 
 #include "pc/machine.h"
@@ -78,9 +79,11 @@ void ReadIntInRange(int lo, int hi, int &value, bool &escaped) {
   WriteLn();
 }
 
-void ReadRealField(double &value, bool &escaped, RealFieldOptions options) {
-  value = 0;
-  int x0 = WhereX(), y0 = WhereY();
+namespace {
+
+// One pass of a real field from a cleared field at (x0, y0): its text, and
+// whether Esc ended it.
+std::string ReadRealText(int x0, int y0, bool &escaped, const RealFieldOptions &options) {
   ClearField(x0, y0);
   std::string text;
   for (;;) {
@@ -97,14 +100,42 @@ void ReadRealField(double &value, bool &escaped, RealFieldOptions options) {
       }
     } else if (k.ch == 27) {
       escaped = true;
-      break;
+      return text;
     } else if (k.ch == 13) {
-      break;
+      return text;
     } else if (options.alt_q && IsExtended(k, kAltQ)) {
       pc::exit_program(0);
     }
   }
+}
+
+}  // namespace
+
+void ReadRealField(double &value, bool &escaped, RealFieldOptions options) {
+  value = 0;
+  int x0 = WhereX(), y0 = WhereY();
+  std::string text = ReadRealText(x0, y0, escaped, options);
   if (!text.empty()) value = TextToReal(text);
+  WriteLn();
+}
+
+void ReadCheckedRealField(double &value, bool &escaped, const std::function<bool(double)> &accept,
+                          RealFieldOptions options) {
+  value = 0;
+  int x0 = WhereX(), y0 = WhereY();
+  for (;;) {
+    bool esc = false;
+    std::string text = ReadRealText(x0, y0, esc, options);
+    if (esc) {
+      escaped = true;
+      break;
+    }
+    std::optional<double> v = text.empty() ? std::optional<double>(0.0) : ParseReal(text);
+    if (v && accept(*v)) {
+      value = *v;
+      break;
+    }
+  }
   WriteLn();
 }
 

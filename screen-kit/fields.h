@@ -1,6 +1,8 @@
 // Number fields at the cursor: an integer in a range and one real.
 #pragma once
 
+#include <functional>
+
 namespace kit {
 
 // Edits an integer at the cursor (digits and Backspace) until it lies in
@@ -17,5 +19,11 @@ struct RealFieldOptions {
 // Edits one real at the cursor (digits, ".", Backspace; Enter or Esc end it).
 // A text that is not a number gives 0. Ends the screen line.
 void ReadRealField(double &value, bool &escaped, RealFieldOptions options = {});
+
+// As ReadRealField, but the field is cleared and read again while its text is
+// not a number (an empty text gives 0) or `accept` refuses the value; Esc
+// ends it at once.
+void ReadCheckedRealField(double &value, bool &escaped, const std::function<bool(double)> &accept,
+                          RealFieldOptions options = {});
 
 }  // namespace kit

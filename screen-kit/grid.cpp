@@ -23,6 +23,13 @@ const std::string &Dash7() {
   return s;
 }
 
+bool Accepts(const CellEditorOptions &options, const pc::Key &k) {
+  if (k.ch == 0) return false;
+  if (!options.accept.empty())
+    return options.accept.find(static_cast<char>(k.ch)) != std::string_view::npos;
+  return (k.ch >= '0' && k.ch <= '9') || k.ch == '.' || (options.minus && k.ch == '-');
+}
+
 }  // namespace
 
 void DrawGrid(int rows, int columns, std::string_view title, std::string_view column_header,
@@ -63,13 +70,21 @@ void ShowCell(double value, int row, int column) {
 
 CellEditorOptions ProfileCellOptions() {
   const auto &p = profile();
-  return {p.cell_minus, p.cell_paging, p.alt_q_exits, false,
-          static_cast<std::size_t>(p.cell_text_cap)};
+  return {p.cell_minus,
+          p.cell_paging,
+          p.alt_q_exits,
+          false,
+          static_cast<std::size_t>(p.cell_text_cap),
+          {}};
 }
 
 void EditCell(int row, int column, CellText &cell, GridCursor &cursor,
               const CellEditorOptions &options) {
-  const int x0 = 8 * column + 4, y0 = 2 * row + 4;
+  EditTextAt(8 * column + 4, 2 * row + 4, cell, cursor, options);
+}
+
+void EditTextAt(int x0, int y0, CellText &cell, GridCursor &cursor,
+                const CellEditorOptions &options) {
   std::string &text = cell.text;
   std::size_t pos = 1;  // 1-based edit position
   auto place = [&] { GotoXY(x0 + static_cast<int>(pos) - 1, y0); };
@@ -82,7 +97,7 @@ void EditCell(int row, int column, CellText &cell, GridCursor &cursor,
   place();
   for (;;) {
     pc::Key k = ReadKey();
-    if ((k.ch >= '0' && k.ch <= '9') || k.ch == '.' || (options.minus && k.ch == '-')) {
+    if (Accepts(options, k)) {
       if (pos <= text.size()) {
         text[pos - 1] = static_cast<char>(k.ch);
       } else if (text.size() < options.cap) {

@@ -40,6 +40,7 @@ struct CellEditorOptions {
   bool alt_q = false;  // Alt-Q ends the program (status 0)
   bool f10 = false;    // F10 leaves the page with `aborted` set
   std::size_t cap = 255;
+  std::string_view accept;  // the text's characters; empty: digits and "."
 };
 
 // The running profile's cell editor options.
@@ -49,6 +50,9 @@ CellEditorOptions ProfileCellOptions();
 // the cell; the key's move is reported through `cursor`.
 void EditCell(int row, int column, CellText &cell, GridCursor &cursor,
               const CellEditorOptions &options);
+
+// The same editor on a text that starts at screen column `x`, row `y`.
+void EditTextAt(int x, int y, CellText &cell, GridCursor &cursor, const CellEditorOptions &options);
 
 // The walk's rules between two cells: past the last row to the top of the
 // next column, past the last column to the start of the next row, past both

@@ -1,6 +1,8 @@
 // Event manager over the machine's keyboard, mouse queue and clock.
 #include "framework/event.h"
 
+#include <algorithm>
+
 #include "framework/text_util.h"
 #include "pc/keys.h"
 #include "pc/machine.h"
@@ -101,7 +103,10 @@ void TEvent::getKeyEvent() {
 void waitForEvent() {
   auto& m = pc::machine();
   auto& g = mgr();
-  int timeout = kIdleWakeMs;
+  // Idle work (the clock) changes once a second: sleep until the next
+  // second of the time of day, or the next mouse auto-repeat.
+  pc::DateTime t = m.clock.now();
+  int timeout = std::min(kIdleWakeMs, 1000 - t.hundredths * 10 + 5);
   if (g.mouse.buttons) {
     uint64_t now = m.clock.now_ms();
     int due = g.autoNext > now ? static_cast<int>(g.autoNext - now) : 0;

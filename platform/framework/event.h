@@ -57,7 +57,7 @@ MouseState& mouseState();
 // Timing of the synthesised mouse events, in milliseconds.
 inline constexpr int kDoubleClickMs = 400, kRepeatDelayMs = 400, kRepeatRateMs = 100;
 // The longest sleep of an idle program: it wakes this often to run idle work.
-inline constexpr int kIdleWakeMs = 100;
+inline constexpr int kIdleWakeMs = 1000;
 
 // Sleeps until input arrives or the next synthesised event or idle wake is due.
 void waitForEvent();

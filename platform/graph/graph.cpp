@@ -64,6 +64,8 @@ void Canvas::fill(int x1, int y1, int x2, int y2, int colour) {
     auto row = m_.fb.pixels.begin() + static_cast<long>(y) * m_.fb.width;
     std::fill(row + x1, row + x2 + 1, c);
   }
+  // Cells written as console text under the filled area are gone too.
+  pc::forget_cells(m_, x1, y1, x2, y2);
   dirty_ = true;
 }
 
@@ -218,6 +220,7 @@ void ClearDevice() {
   if (!m) return;
   std::fill(m->fb.pixels.begin(), m->fb.pixels.end(), 0);
   ++m->fb.version;
+  pc::forget_cells(*m, 0, 0, m->fb.width - 1, m->fb.height - 1);
   state().cpx = state().cpy = 0;
 }
 

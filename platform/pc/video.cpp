@@ -25,7 +25,8 @@ void refresh_palette(Framebuffer& fb, int mode) {
   if (fb.colours != 16) return;
   for (int i = 0; i < 16; ++i) {
     uint8_t v = fb.palette_regs[i] & 0x3F;
-    // 200-line modes show only the 16 colours of the attribute set (bit 4 as intensity).
+    // 200-line modes show only the 16 colours of the attribute set (bit 4 as
+    // intensity).
     if (mode == kModeEga320 || mode == kModeEga640) v = kDefaultRegs[(v & 7) | ((v & 0x10) >> 1)];
     fb.palette[i] = mode == kModeVgaHi ? fb.dac[v] : ega_colour(v);
   }
@@ -151,6 +152,15 @@ void graphics_put_char(Machine& m, int col, int row, uint8_t ch, uint8_t colour)
       }
     }
   m.text.put(col, row, Cell{ch, colour});
+}
+
+void forget_cells(Machine& m, int x1, int y1, int x2, int y2) {
+  int h = cell_height(m);
+  for (int row = 0; row < graphics_rows(m); ++row)
+    for (int col = 0; col < graphics_cols(m); ++col) {
+      int cx = 8 * col + 4, cy = h * row + h / 2;
+      if (cx >= x1 && cx <= x2 && cy >= y1 && cy <= y2) m.text.put(col, row, Cell{' ', 0x07});
+    }
 }
 
 bool graphics_teletype(Machine& m, uint8_t ch, uint8_t colour) {

@@ -77,6 +77,9 @@ const uint8_t* glyph8(const Machine& m, uint8_t code);
 int graphics_cols(const Machine& m);
 int graphics_rows(const Machine& m);
 void graphics_put_char(Machine& m, int col, int row, uint8_t ch, uint8_t colour);
+// Pixels (x1, y1)-(x2, y2), inclusive, were painted over: the cells whose
+// centre lies inside no longer show their character in the text mirror.
+void forget_cells(Machine& m, int x1, int y1, int x2, int y2);
 // Teletype output at the text cursor: BEL (returns true, nothing drawn), BS,
 // CR and LF handled; wraps at the last column and scrolls the screen up one
 // cell row at the bottom.

@@ -248,3 +248,49 @@ TEST(DrawGrid, RulesTheTableAndShowsCells) {
 }
 
 }  // namespace
+
+TEST(EditTextAt, EditsAtItsPlaceWithTheCharactersItAccepts) {
+  // A one-letter field of D or L: a letter replaces the one under the cursor.
+  kit::CellText cell{"D", false};
+  kit::GridCursor cursor{1, 1, 1, false, false};
+  kit::CellEditorOptions options;
+  options.accept = "DLdl";
+  options.cap = 1;
+  auto r = RunKit(
+      profiles::estimates(),
+      [&] {
+        kit::EditTextAt(10, 5, cell, cursor, options);
+        return 0;
+      },
+      R"("x5l" "L" snap:typed Enter)");
+  EXPECT_EQ(cell.text, "l");
+  EXPECT_TRUE(cell.dirty);
+  EXPECT_EQ(cursor.column, 2);
+  EXPECT_EQ(Text(r, "typed", 10, 5, 2), "l ");
+}
+
+TEST(ReadCheckedRealField, AsksAgainUntilANumberTheCallerAccepts) {
+  struct Case {
+    const char* keys;
+    double value;
+    bool escaped;
+  };
+  const Case cases[] = {
+      {R"("0.5" Enter "1" Enter)", 1, false},
+      {R"("1.2.3" Enter "." Enter Enter)", 0, false},  // an empty text gives 0
+      {R"("7" Enter "3" Esc)", 0, true},
+  };
+  for (const auto& c : cases) {
+    double value = -1;
+    bool escaped = false;
+    RunKit(
+        profiles::estimates(),
+        [&] {
+          kit::ReadCheckedRealField(value, escaped, [](double v) { return v == 0 || v == 1; });
+          return 0;
+        },
+        c.keys);
+    EXPECT_EQ(value, c.value) << c.keys;
+    EXPECT_EQ(escaped, c.escaped) << c.keys;
+  }
+}

@@ -391,3 +391,21 @@ void expect_golden(const std::string& png, const std::string& name) {
 TEST(Fonts, GlyphSheetOf8x8) { expect_golden(pc::encode_png(glyph_sheet(8)), "font8x8.png"); }
 
 }  // namespace
+
+namespace {
+TEST_F(Graph, FillsAndClearsForgetTheCellsTheyCover) {
+  open();
+  for (int col = 0; col < 4; ++col) pc::graphics_put_char(m, col, 2, 'A' + col, 7);
+  SetFillStyle(kSolidFill, 1);
+  Bar(8, 16, 15, 23);  // covers cell (1, 2) exactly
+  EXPECT_EQ(m.text.get(0, 2).ch, 'A');
+  EXPECT_EQ(m.text.get(1, 2).ch, ' ');
+  SetViewPort(16, 16, 23, 23, true);
+  ClearViewPort();  // cell (2, 2)
+  SetViewPort(0, 0, 639, 199, true);
+  EXPECT_EQ(m.text.get(2, 2).ch, ' ');
+  EXPECT_EQ(m.text.get(3, 2).ch, 'D');
+  ClearDevice();
+  EXPECT_EQ(m.text.get(0, 2).ch, ' ');
+}
+}  // namespace

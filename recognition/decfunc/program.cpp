@@ -1,0 +1,181 @@
+// decfunc's main loop: the menu bar, the new-task prompts, the data grid and
+// the guards of the building and recognition entries.
+#include "program.h"
+
+#include <string>
+
+#include "class_grid.h"
+#include "functions.h"
+#include "pc/cp866.h"
+#include "screen-kit/console.h"
+#include "screen-kit/dialogs.h"
+#include "screen-kit/fields.h"
+#include "screen-kit/menus.h"
+#include "screen-kit/number.h"
+#include "screen-kit/screen.h"
+#include "screens.h"
+
+namespace decfunc {
+namespace {
+using namespace pc::literals;
+
+enum Stage { kNoData = 0, kData = 1, kBuilt = 2 };
+
+struct State {
+  Task task;
+  Coefficients W{};
+  Method method = Method::kMinDistance;
+  Stage stage = kNoData;
+  bool data_entered = false;  // a new task's grid has been opened
+};
+
+// The prompts fill a new task of their own: Esc at any of them leaves the
+// current task, its functions and its stage as they were.
+void NewTask(State& s) {
+  kit::ClrScr();
+  kit::DrawBox(5, 5, 75, 20);
+  Task t;
+  bool escaped = false;
+  kit::GotoXY(6, 6);
+  kit::Write("Введите количество классов (2 -"_cp);
+  kit::Write("5): ");
+  kit::ReadIntInRange(2, kMaxClasses, t.K, escaped);
+  if (escaped) return;
+  kit::GotoXY(6, 7);
+  kit::Write("Введите количество признаков (2 -"_cp);
+  kit::Write("8): ");
+  kit::ReadIntInRange(2, kMaxFeatures, t.N, escaped);
+  if (escaped) return;
+  kit::GotoXY(6, 8);
+  kit::Write("Вводите количество объектов для каждого класса (не более "_cp);
+  kit::Write(kit::FormatInt(kMaxObjects, 2) + ")");
+  for (int i = 1; i <= t.K;) {
+    kit::GotoXY(6, i + 8);
+    kit::Write("Класс "_cp);
+    kit::Write(std::to_string(i) + ": ");
+    escaped = false;
+    kit::ReadIntInRange(1, kMaxObjects, t.c[static_cast<std::size_t>(i - 1)], escaped);
+    if (!escaped) {
+      ++i;
+      continue;
+    }
+    if (i == 1) return;
+    for (int y : {i + 8, i + 7}) {
+      kit::GotoXY(6, y);
+      kit::Write(std::string(29, ' '));
+    }
+    --i;
+  }
+  kit::GotoXY(6, t.K + 10);
+  kit::Write("ESC - возврат, любая клавиша - ввод значений признаков "_cp);
+  if (kit::ReadKey().ch == 27) return;
+  s.task = t;
+  ClassGrid(s.task);
+  s.data_entered = true;
+  s.stage = kData;
+}
+
+void Build(State& s, const Variant& v) {
+  if (s.stage == kNoData) {
+    kit::ShowNotice("                Данные не были введены        "_cp);
+    return;
+  }
+  int choice = kit::ColumnMenu(
+      28, 4, {"  Мин. расстояние  "_cp, "  Восприятие - 1  "_cp, "  Восприятие - 2  "_cp});
+  kit::SetColors(15, 0);
+  const Task& t = s.task;
+  int rows = t.K;
+  switch (choice) {
+    case 1:
+      s.method = Method::kMinDistance;
+      s.W = MinDistanceFunctions(t);
+      if (AllFinite(s.W, rows, t.N)) ShowMinDistance(s.W, t, v);
+      break;
+    case 2:
+    case 3: {
+      s.method = choice == 2 ? Method::kOneVsRest : Method::kPairwise;
+      bool trace = AskTrace();
+      PerceptronRun run = choice == 2 ? PerceptronOneVsRest(t) : PerceptronPairwise(t);
+      s.W = run.W;
+      rows = static_cast<int>(run.rows.size());
+      if (AllFinite(s.W, rows, t.N)) ShowPerceptron(run, s.method, trace, t, v);
+      break;
+    }
+    default:
+      return;
+  }
+  if (!AllFinite(s.W, rows, t.N)) {
+    ShowOverflow();
+    s.stage = kData;
+    return;
+  }
+  s.stage = kBuilt;
+}
+
+void Recognize(const State& s, const Variant& v) {
+  if (s.stage != kBuilt) {
+    kit::ShowNotice("             Не построены решающие функции        "_cp);
+    return;
+  }
+  const Task& t = s.task;
+  Features x{};
+  if (!ReadObjectFeatures(t.N, s.method, x)) return;
+  Recognition r;
+  switch (s.method) {
+    case Method::kMinDistance:
+      r = RecognizeMinDistance(s.W, x, t.K, t.N);
+      break;
+    case Method::kOneVsRest:
+      r = RecognizeOneVsRest(s.W, x, t.K, t.N);
+      break;
+    case Method::kPairwise:
+      r = RecognizePairwise(s.W, x, t.K, t.N);
+      break;
+  }
+  if (r.finite)
+    ShowRecognition(r, s.method, t.K, v);
+  else
+    ShowOverflow();
+}
+
+}  // namespace
+
+int Run(const Variant& v) {
+  kit::Start(v.profile());
+  kit::SetColors(15, 0);
+  kit::ShowTitle();
+  State s;
+  int last = 1;
+  for (;;) {
+    kit::SetColors(15, 0);
+    kit::ClrScr();
+    int choice = kit::BarMenu(2,
+                              {" Новая задача "_cp, " Данные "_cp, " Решающие функции  "_cp,
+                               "  Распознавание  "_cp, "  Выход в DOS  "_cp},
+                              last);
+    kit::SetColors(15, 0);
+    last = choice;
+    switch (choice) {
+      case 1:
+        NewTask(s);
+        break;
+      case 2:
+        if (s.data_entered) {
+          s.stage = kData;
+          ClassGrid(s.task);
+        }
+        break;
+      case 3:
+        Build(s, v);
+        break;
+      case 4:
+        Recognize(s, v);
+        break;
+      case 5:
+        kit::ConfirmExit();
+        break;
+    }
+  }
+}
+
+}  // namespace decfunc

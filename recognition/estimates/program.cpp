@@ -1,0 +1,150 @@
+// estimates' main loop: the menu bar, the new-task prompts and the guards of
+// the data and recognition entries.
+#include <string>
+
+#include "entry.h"
+#include "pc/cp866.h"
+#include "screen-kit/console.h"
+#include "screen-kit/dialogs.h"
+#include "screen-kit/fields.h"
+#include "screen-kit/menus.h"
+#include "screen-kit/number.h"
+#include "screen-kit/profile.h"
+#include "screen-kit/screen.h"
+#include "screens.h"
+
+namespace estimates {
+namespace {
+using namespace pc::literals;
+
+struct State {
+  Task task;
+  bool data_entered = false;
+  bool thresholds_entered = false;
+};
+
+void NewTask(State& s) {
+  if (s.data_entered && !kit::ConfirmDataLoss()) return;
+  s = State{};
+  Task& t = s.task;
+  kit::ClrScr();
+  kit::DrawBox(5, 5, 75, 20);
+  bool escaped = false;
+  kit::GotoXY(6, 6);
+  kit::Write("Введите количество классов (2 -"_cp);
+  kit::Write("7): ");
+  kit::ReadIntInRange(2, kMaxClasses, t.K, escaped);
+  if (escaped) return;
+  kit::GotoXY(6, 7);
+  kit::Write("Введите количество признаков (3 -"_cp);
+  kit::Write("8): ");
+  kit::ReadIntInRange(kMinFeatures, kMaxFeatures, t.N, escaped);
+  if (escaped) return;
+  kit::GotoXY(6, 8);
+  kit::Write("Вводите количество объектов для каждого класса (не более "_cp);
+  kit::WriteLn(kit::FormatInt(kMaxObjects, 2) + ")");
+  for (int i = 1; i <= t.K;) {
+    kit::GotoXY(6, i + 8);
+    kit::Write("Класс "_cp);
+    kit::Write(std::to_string(i) + ": ");
+    escaped = false;
+    kit::ReadIntInRange(1, kMaxObjects, t.c[static_cast<std::size_t>(i - 1)], escaped);
+    if (!escaped) {
+      ++i;
+      continue;
+    }
+    if (i == 1) return;
+    for (int y : {i + 8, i + 7}) {
+      kit::GotoXY(6, y);
+      kit::Write(std::string(29, ' '));
+    }
+    --i;
+  }
+  kit::WriteLn();
+  kit::WriteLn();
+  kit::GotoXY(6, kit::WhereY());
+  kit::Write("ESC - возврат, любая клавиша - продолжение "_cp);
+  if (kit::ReadKey().ch == 27) return;
+  kit::ClrScr();
+  FeatureTable(t);
+  EstimatesClassGrid(t);
+  s.data_entered = true;
+  s.thresholds_entered = EnterSetThresholds(t);
+}
+
+void Data(State& s) {
+  if (!s.data_entered) return;
+  int choice = kit::ColumnMenu(
+      20, 4, {"  Признаки          "_cp, "  Данные по классам "_cp, "  Опорные множества "_cp});
+  kit::SetColors(15, 0);
+  switch (choice) {
+    case 1:
+      FeatureTable(s.task);
+      EstimatesClassGrid(s.task);
+      break;
+    case 2:
+      EstimatesClassGrid(s.task);
+      break;
+    case 3:
+      if (EnterSetThresholds(s.task)) s.thresholds_entered = true;
+      break;
+  }
+}
+
+void Recognise(const State& s) {
+  if (!s.data_entered) return;
+  int choice =
+      kit::ColumnMenu(30, 4, {" Опорные множества по 3 "_cp, " Все опорные множества "_cp});
+  kit::SetColors(15, 0);
+  const Task& t = s.task;
+  Features x{};
+  if (choice == 1) {
+    if (!s.thresholds_entered) {
+      ShowNoThresholds();
+      return;
+    }
+    if (!ReadRecognitionObject(t, x)) return;
+    std::vector<int> estimates;
+    for (int p = 1; p <= t.K; ++p) estimates.push_back(ShowTripleEstimate(t, x, p));
+    ShowTripleResult(estimates);
+  } else if (choice == 2) {
+    if (!ReadRecognitionObject(t, x)) return;
+    ShowAllSubsets(t, x);
+  }
+}
+
+}  // namespace
+}  // namespace estimates
+
+int estimates_main() {
+  using namespace estimates;
+  kit::Start(kit::profiles::estimates());
+  kit::SetColors(15, 0);
+  kit::ShowTitle();
+  State s;
+  int last = 1;
+  kit::ClrScr();
+  for (;;) {
+    kit::SetColors(15, 0);
+    kit::ClrScr();
+    int choice = kit::BarMenu(
+        2, {" Новая задача "_cp, " Данные "_cp, "  Распознавание  "_cp, "  Выход в DOS  "_cp},
+        last);
+    kit::SetColors(15, 0);
+    last = choice;
+    switch (choice) {
+      case 1:
+        NewTask(s);
+        break;
+      case 2:
+        Data(s);
+        break;
+      case 3:
+        Recognise(s);
+        break;
+      case 4:
+        kit::ConfirmExit();
+        break;
+    }
+  }
+}

@@ -1,0 +1,15 @@
+// The one C-style console of a program built on the library: its window,
+// current attribute and key reads are shared by every screen function.
+#pragma once
+
+#include "rtl/c_console.h"
+
+namespace work {
+
+rtl::CConsole &con();
+
+// Back to the start-up state: a fresh console (whole screen, attribute 7) and
+// the library's globals at their initial values.
+void reset_library();
+
+}  // namespace work
