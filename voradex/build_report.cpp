@@ -13,8 +13,7 @@ using namespace pc::literals;
 namespace {
 
 constexpr char kVertical = '\xB3', kHorizontal = '\xC4';
-constexpr char kUpperLeft = '\xDA', kUpperRight = '\xBF', kLowerLeft = '\xC0',
-               kLowerRight = '\xD9';
+constexpr char kUpperLeft = '\xDA', kUpperRight = '\xBF', kLowerLeft = '\xC0', kLowerRight = '\xD9';
 
 char Digit(int i) { return static_cast<char>('0' + i); }
 

@@ -24,8 +24,8 @@ fw::TCommandSet ModelGroups() {
 
 fw::TCommandSet FileGroup() { return Of({kCmSaveModel, kCmSaveModelAs}); }
 fw::TCommandSet AnalysisGroup() {
-  return Of({kCmBuildModel, kCmCheckAdequacy, kCmCheckCoefficients, kCmCheckDetermination,
-             kCmUseModel});
+  return Of(
+      {kCmBuildModel, kCmCheckAdequacy, kCmCheckCoefficients, kCmCheckDetermination, kCmUseModel});
 }
 fw::TCommandSet IndicatorsGroup() { return Of({kCmShowElasticity, kCmBCoefficients}); }
 fw::TCommandSet OptimisationGroup() {

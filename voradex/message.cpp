@@ -21,15 +21,17 @@ Message Message::Of(int16_t kind, std::initializer_list<std::string_view> lines)
 namespace messages {
 
 Message SizesIncomplete() {
-  return Message::Of(kError, {"Начальные параметры введены не"_cp, "полностью или неправильно."_cp});
+  return Message::Of(kError,
+                     {"Начальные параметры введены не"_cp, "полностью или неправильно."_cp});
 }
 Message TooManyFactors() {
   return Message::Of(kInformation,
                      {"Число факторов не может быть"_cp, "задано больше, чем четыре."_cp});
 }
 Message SamplesOutOfRange() {
-  return Message::Of(kInformation, {"Число выборок не может быть"_cp,
-                                    "меньше чем число факторов + 2,"_cp, "и больше чем десять."_cp});
+  return Message::Of(kInformation,
+                     {"Число выборок не может быть"_cp, "меньше чем число факторов + 2,"_cp,
+                      "и больше чем десять."_cp});
 }
 Message BadCells() {
   // The first letter is the Latin C, as the program stores it.
@@ -37,9 +39,9 @@ Message BadCells() {
                      {"Cтатистические данные введены"_cp, "не полностью или не правильно."_cp});
 }
 Message CannotBuild() {
-  return Message::Of(kWarning, {"Модель не может быть построена"_cp,
-                                "по заданным данным. Проверьте"_cp,
-                                "правильность ввода параметров."_cp});
+  return Message::Of(kWarning,
+                     {"Модель не может быть построена"_cp, "по заданным данным. Проверьте"_cp,
+                      "правильность ввода параметров."_cp});
 }
 Message BadParams() {
   return Message::Of(kError,

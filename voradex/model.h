@@ -40,8 +40,8 @@ struct Model {
 
   int n() const { return FactorCount; }
   int N() const { return SampleCount; }
-  double y(int k) const { return ModelValues[k][0]; }          // k from 0
-  double x(int k, int m) const { return ModelValues[k][m]; }   // k from 0, m = 1..n
+  double y(int k) const { return ModelValues[k][0]; }         // k from 0
+  double x(int k, int m) const { return ModelValues[k][m]; }  // k from 0, m = 1..n
 };
 
 }  // namespace voradex

@@ -17,11 +17,11 @@ constexpr size_t kTextSize = 1 + kMaxCellLength;
 constexpr size_t kRealSize = 6;
 constexpr size_t kSizesAt = 21;
 constexpr size_t kTextsAt = 25;
-constexpr size_t kValuesAt = kTextsAt + kMaxSamples * kColumns * kTextSize;   // 525
-constexpr size_t kMeansAt = kValuesAt + kMaxSamples * kColumns * kRealSize;   // 825
-constexpr size_t kParamsAt = kMeansAt + kColumns * kRealSize;                 // 855
-constexpr size_t kVariancesAt = kParamsAt + kColumns * kTextSize;             // 905
-constexpr size_t kCommandsAt = kVariancesAt + kColumns * kRealSize;           // 935
+constexpr size_t kValuesAt = kTextsAt + kMaxSamples * kColumns * kTextSize;  // 525
+constexpr size_t kMeansAt = kValuesAt + kMaxSamples * kColumns * kRealSize;  // 825
+constexpr size_t kParamsAt = kMeansAt + kColumns * kRealSize;                // 855
+constexpr size_t kVariancesAt = kParamsAt + kColumns * kTextSize;            // 905
+constexpr size_t kCommandsAt = kVariancesAt + kColumns * kRealSize;          // 935
 static_assert(kCommandsAt + 32 == kModelFileSize);
 
 void PutInt16(std::string& out, int16_t v) {

@@ -30,8 +30,8 @@ inline constexpr int kProgressStepMs = 300;
 std::string EncodeModelFile(const Model& m, const fw::TCommandSet& commands);
 
 struct LoadedModel {
-  Model Record;                  // coefficients and indicators recomputed
-  bool Built = false;            // the recomputation succeeded
+  Model Record;                   // coefficients and indicators recomputed
+  bool Built = false;             // the recomputation succeeded
   fw::TCommandSet SavedCommands;  // the command set as the file holds it
 };
 

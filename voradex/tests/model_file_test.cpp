@@ -1,5 +1,7 @@
 // The model file: the worked example's bytes laid out by hand, the round
 // trip, the files the reader refuses, and the commands a load restores.
+#include "voradex/model_file.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,7 +11,6 @@
 #include "datasets.h"
 #include "rtl/real48.h"
 #include "voradex/commands.h"
-#include "voradex/model_file.h"
 
 namespace voradex {
 namespace {
@@ -18,8 +19,8 @@ namespace fs = std::filesystem;
 
 fw::TCommandSet BuiltOneFactorCommands() {
   fw::TCommandSet s;
-  for (uint16_t c : {101, 102, 103, 104, 105, 107, 108, 111, 113, 114, 115, 116, 121, 122, 132,
-                     133, 134, 141, 142})
+  for (uint16_t c : {101, 102, 103, 104, 105, 107, 108, 111, 113, 114, 115, 116, 121, 122, 132, 133,
+                     134, 141, 142})
     s += c;
   return s;
 }
@@ -49,7 +50,9 @@ std::string WorkedExampleFile(const Model& m) {
     PutReal(b, 825 + c * 6, m.ColumnMeans[c]);
     PutReal(b, 905 + c * 6, m.ColumnVariances[c]);
   }
-  Put(b, 855 + 10, "\x01" "4");  // the X text of the last use
+  Put(b, 855 + 10,
+      "\x01"
+      "4");  // the X text of the last use
   Put(b, 947, "\xE0\x9B\x1E\x06\x70\x60");
   return b;
 }
@@ -152,7 +155,7 @@ TEST(ModelFile, RefusedFiles) {
 
 TEST(ModelFile, LoadRestoresOnlyWhatTheModelCanServe) {
   fw::TCommandSet current;
-  current += 1;    // a framework command, not the file's business
+  current += 1;  // a framework command, not the file's business
   current += 141;
   fw::TCommandSet saved = BuiltOneFactorCommands();
   saved += 2;
@@ -188,7 +191,7 @@ TEST(ModelFile, LoadRestoresOnlyWhatTheModelCanServe) {
 TEST(ModelFile, ATamperedTableLoadsUnbuilt) {
   Model m = WorkedExample();
   std::string bytes = EncodeModelFile(m, BuiltOneFactorCommands());
-  Put(bytes, 525 + 5 * 6, std::string("\x82\0\0\0\0\0", 6));  // y of row 2 becomes 2
+  Put(bytes, 525 + 5 * 6, std::string("\x82\0\0\0\0\0", 6));   // y of row 2 becomes 2
   Put(bytes, 525 + 10 * 6, std::string("\x82\0\0\0\0\0", 6));  // and of row 3: y constant
   auto r = ReadModelFile("", fw::TCommandSet{});
   EXPECT_EQ(std::get<Message>(r), messages::LoadError());

@@ -99,11 +99,11 @@ TEST(CheckReports, WorkedExample) {
                                     "Вывод: возможно модель недостаточно точная."}));
   Report coefficients = CheckCoefficients(m);
   EXPECT_EQ(coefficients.Height, 1 * 26 + 146);
-  EXPECT_EQ(coefficients.Lines,
-            Screen({"", "Проверка значимости коэффициентов модели:", "",
-                    "Ta0 = 1.07 < Tкр = 12.71", "Коэффициент A0 не существенно отличается от нуля.",
-                    "", "Ta1 = 8.66 < Tкр = 12.71",
-                    "Коэффициент A1 не существенно отличается от нуля.", ""}));
+  EXPECT_EQ(
+      coefficients.Lines,
+      Screen({"", "Проверка значимости коэффициентов модели:", "", "Ta0 = 1.07 < Tкр = 12.71",
+              "Коэффициент A0 не существенно отличается от нуля.", "", "Ta1 = 8.66 < Tкр = 12.71",
+              "Коэффициент A1 не существенно отличается от нуля.", ""}));
   EXPECT_EQ(CheckDetermination(m).Lines,
             Screen({"", "Расчет коэффициента детерминации модели:", "", "R² = 0.99"}));
   Report elasticity = ShowElasticity(m);
@@ -135,8 +135,7 @@ TEST(CheckReports, VerdictsAndWidths) {
   Model eq = b;
   eq.F = eq.Ftab;
   eq.TValues[1] = 2.776;
-  EXPECT_EQ(CheckAdequacy(eq).Lines[3],
-            Screen("Qr = 155.11  Qe = 0.11  F = 7.71 = Fтабл = 7.71"));
+  EXPECT_EQ(CheckAdequacy(eq).Lines[3], Screen("Qr = 155.11  Qe = 0.11  F = 7.71 = Fтабл = 7.71"));
   EXPECT_EQ(CheckAdequacy(eq).Lines[5], Screen("Вывод: модель является адекватной."));
   EXPECT_EQ(CheckCoefficients(eq).Lines[7],
             Screen("Коэффициент A1 существенно отличается от нуля."));
@@ -203,9 +202,9 @@ TEST(UseReports, OptimisationAsTheBisectionFindsIt) {
     const char* x;  // nullptr: the search fails
   };
   const Case cases[] = {
-      {&testdata::kB, "20", false, "7.52"}, {&testdata::kB, "20", true, "4.51"},
+      {&testdata::kB, "20", false, "7.52"},  {&testdata::kB, "20", true, "4.51"},
       {&testdata::kB, "30", false, "11.72"}, {&testdata::kB, "30", true, "7.03"},
-      {&testdata::kB, "10", false, "3.33"}, {&testdata::kB, "10", true, "2.00"},
+      {&testdata::kB, "10", false, "3.33"},  {&testdata::kB, "10", true, "2.00"},
       {&testdata::kB, "0", false, nullptr},  {&testdata::kB, "-5", true, nullptr},
       {&testdata::kE, "20", false, nullptr}, {&testdata::kE, "20", true, "5.76"},
       {&testdata::kE, "12", false, "5.52"},  {&testdata::kE, "12", true, "2.64"},
@@ -222,11 +221,10 @@ TEST(UseReports, OptimisationAsTheBisectionFindsIt) {
     }
     Report rep = AsReport(r);
     EXPECT_EQ(rep.Height, 130);
-    EXPECT_EQ(rep.Lines,
-              Screen({"",
-                      std::string("Чтобы Y принял значение не ") + (c.notMore ? "более " : "менее ") +
-                          Fixed2(std::stod(c.y0)),
-                      "с вероятностью 95% требуется:", "", std::string("X ≈ ") + c.x}));
+    EXPECT_EQ(rep.Lines, Screen({"",
+                                 std::string("Чтобы Y принял значение не ") +
+                                     (c.notMore ? "более " : "менее ") + Fixed2(std::stod(c.y0)),
+                                 "с вероятностью 95% требуется:", "", std::string("X ≈ ") + c.x}));
   }
 }
 
@@ -244,8 +242,9 @@ TEST(UseReports, SearchFaultsGiveAFailedSearch) {
   EXPECT_EQ(std::get<Message>(EstimateYByX(novar)), messages::ResultOutOfRange());
 
   // A root at a negative X: the halves of x0 are ordered before the bisection.
-  Model neg = Built({"neg", {{"12.1", "1"}, {"13.9", "2"}, {"16.2", "3"}, {"17.8", "4"},
-                             {"20.1", "5"}, {"21.9", "6"}}});
+  Model neg = Built(
+      {"neg",
+       {{"12.1", "1"}, {"13.9", "2"}, {"16.2", "3"}, {"17.8", "4"}, {"20.1", "5"}, {"21.9", "6"}}});
   ASSERT_TRUE(SearchX(neg, 5, false, x));
   EXPECT_LT(x, 0);
   EXPECT_LT(std::fabs(PredictionBound(neg, x, false) - 5), 0.05 * 5 * 2);
