@@ -110,7 +110,7 @@ std::string ReportEquation(const Model& m) {
 }
 
 Report ReportBuildResults(const Model& m) {
-  Report r{std::string("Результаты построения модели"_cp), 600, 300, {}};
+  Report r("Результаты построения модели"_cp, 600, 300);
   r.AddParagraph("Заданные статистические данные модели:"_cp);
   for (const auto& line : ReportDataTable(m)) r.AddLine(line);
   r.AddLine("");

@@ -13,7 +13,7 @@ using namespace pc::literals;
 namespace {
 
 Report Start(std::string_view title, int width, int height, std::string_view heading) {
-  Report r{std::string(title), static_cast<int16_t>(width), static_cast<int16_t>(height), {}};
+  Report r(title, width, height);
   r.AddLine("");
   r.AddParagraph(heading);
   return r;
@@ -42,7 +42,9 @@ Report CheckCoefficients(const Model& m) {
     std::string digit(1, static_cast<char>('0' + k));
     r.AddLine("Ta" + digit + " = " + Fixed2(m.TValues[k], w) +
               std::string(Relation(m.TValues[k], tcr)) + std::string("Tкр = "_cp) + Fixed2(tcr));
-    std::string verdict = std::string("Коэффициент A"_cp) + digit + " ";
+    std::string verdict;
+    verdict += "Коэффициент A"_cp;
+    verdict += digit + " ";
     if (m.TValues[k] < tcr) verdict += "не "_cp;
     r.AddParagraph(verdict + std::string("существенно отличается от нуля."_cp));
   }

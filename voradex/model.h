@@ -20,10 +20,12 @@ template <typename T>
 using Table = std::array<std::array<T, kColumns>, kMaxSamples>;
 using TextTable = Table<std::string>;
 
+// The string tables are default-initialised, not `{}`: clang 14 crashes on a
+// value-initialised array of strings.
 struct Model {
   int16_t FactorCount = 0;  // n, 1..4
   int16_t SampleCount = 0;  // N, n+2..10
-  TextTable ModelTexts{};   // CP866, at most 9 characters; column 0 is y
+  TextTable ModelTexts;     // CP866, at most 9 characters; column 0 is y
   Table<double> ModelValues{};
   std::array<double, kColumns> ColumnMeans{};
   std::array<double, kColumns> ColumnVariances{};  // divided by N
@@ -32,10 +34,10 @@ struct Model {
   std::array<double, kColumns> Coefficients{};  // A0..A4
   std::array<double, kMaxSamples> FittedValues{};
   double Qr = 0, Qe = 0, Sr2 = 0, Se2 = 0, F = 0, Ftab = 0, R2 = 0;
-  double R = 0, StatR = 0, TabR = 0;               // the build test
-  std::array<double, kColumns> Elasticities{};     // indices 1..n
-  std::array<double, kColumns> TValues{};          // indices 0..n
-  std::array<std::string, kColumns> ParamTexts{};  // 0 the Y text, 1..4 the X texts
+  double R = 0, StatR = 0, TabR = 0;             // the build test
+  std::array<double, kColumns> Elasticities{};   // indices 1..n
+  std::array<double, kColumns> TValues{};        // indices 0..n
+  std::array<std::string, kColumns> ParamTexts;  // 0 the Y text, 1..4 the X texts
   std::array<double, kColumns> ParamValues{};
 
   int n() const { return FactorCount; }

@@ -10,6 +10,10 @@
 namespace voradex {
 
 struct Report {
+  Report() = default;
+  Report(std::string_view title, int width, int height)
+      : Title(title), Width(static_cast<int16_t>(width)), Height(static_cast<int16_t>(height)) {}
+
   std::string Title;
   int16_t Width = 0;  // pixels
   int16_t Height = 0;

@@ -13,7 +13,7 @@ using namespace pc::literals;
 std::variant<Report, Message> UseModel(const Model& m) {
   double y = ModelValue(m);
   if (!std::isfinite(y)) return messages::ResultOutOfRange();
-  Report r{std::string("Результат использования модели"_cp), 500, 120, {}};
+  Report r("Результат использования модели"_cp, 500, 120);
   r.AddLine("");
   r.AddParagraph("Результат использования модели:"_cp);
   std::string line = "Y = " + Fixed2(m.Coefficients[0]);
@@ -29,7 +29,7 @@ std::variant<Report, Message> UseModel(const Model& m) {
 std::variant<Report, Message> EstimateYByX(const Model& m) {
   double y = ModelValue(m);
   if (!std::isfinite(y)) return messages::ResultOutOfRange();
-  Report r{std::string("Результат оптимизации модели"_cp), 400, 120, {}};
+  Report r("Результат оптимизации модели"_cp, 400, 120);
   r.AddLine("");
   std::string line = std::string("Y ") + kApprox + " " + Fixed2(y);
   if (m.n() > 1) {
@@ -47,7 +47,7 @@ std::variant<Report, Message> EstimateYByX(const Model& m) {
 std::variant<Report, Message> OptimizeXByY(const Model& m, bool NotMore) {
   double y0 = m.ParamValues[0], x = 0;
   if (!SearchX(m, y0, NotMore, x)) return messages::SearchFailed();
-  Report r{std::string("Результат оптимизации модели"_cp), 400, 130, {}};
+  Report r("Результат оптимизации модели"_cp, 400, 130);
   r.AddLine("");
   r.AddLine(std::string("Чтобы Y принял значение не "_cp) +
             std::string(NotMore ? "более "_cp : "менее "_cp) + Fixed2(y0));

@@ -40,7 +40,7 @@ inline const DataSet kD{"D",
                          {"31.2", "10", "8", "7", "3"}}};
 
 inline TextTable Grid(const DataSet& d) {
-  TextTable g{};
+  TextTable g;
   for (size_t j = 0; j < d.rows.size(); ++j)
     for (size_t c = 0; c < d.rows[j].size(); ++c) g[j][c] = d.rows[j][c];
   return g;

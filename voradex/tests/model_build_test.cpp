@@ -61,7 +61,8 @@ TEST(NewModel, ResetClearsTheTableAndTheValueTexts) {
   ResetModel(m, {2, 5});
   EXPECT_EQ(m.n(), 2);
   EXPECT_EQ(m.N(), 5);
-  EXPECT_EQ(m.ModelTexts, TextTable{});
+  const TextTable empty;
+  EXPECT_EQ(m.ModelTexts, empty);
   EXPECT_EQ(m.ModelValues, Table<double>{});
   EXPECT_EQ(m.ParamTexts[0], "");
   EXPECT_EQ(m.Coefficients[1], a1);  // until the next build
