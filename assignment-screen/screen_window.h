@@ -40,6 +40,8 @@ enum ColorRole { kFrame = 0, kTitle = 1, kHighlight = 2, kText = 3, kAllRoles = 
 ScreenWindow* window_open(int x, int y, int height, int width);
 void window_close(ScreenWindow* win);
 void window_close_all();
+// Forgets every window without touching the screen (a fresh start).
+void window_discard_all();
 void window_show(ScreenWindow* win);
 void window_hide(ScreenWindow* win);
 void window_set_border(ScreenWindow* win, int style);

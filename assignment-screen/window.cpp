@@ -179,6 +179,16 @@ void window_close_all() {
   while (top) window_close(top);
 }
 
+void window_discard_all() {
+  while (top) {
+    ScreenWindow* w = top;
+    form_free_fields(w);
+    unlink(w);
+    delete w;
+  }
+  error_win = nullptr;
+}
+
 void window_show(ScreenWindow* win) {
   win = resolve(win);
   if (!win || win->visible) return;

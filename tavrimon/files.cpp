@@ -22,8 +22,7 @@
 namespace tavrimon {
 namespace {
 
-std::string SaveFile = "primer.txt";
-std::string DataFile = "primer.txt";
+std::string SaveFile, DataFile;
 
 // The name prompt; false for Esc, which empties the name.
 bool ask_name(std::string& name, std::string_view title, std::string_view help) {
@@ -102,6 +101,8 @@ std::string find_for_reading(const std::string& path) {
 }
 
 }  // namespace
+
+void reset_file_names() { SaveFile = DataFile = "primer.txt"; }
 
 void Sav_file() {
   Task& t = task();

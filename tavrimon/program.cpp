@@ -72,6 +72,7 @@ int run_program(bool fernat) {
   work::reset_library();
   build().fernat = fernat;
   work::set_row_picker_limit(fernat ? 10 : 0);
+  reset_file_names();
   task() = Task{};
   task().Elec.k_a1 = task().Elec.k_k1 = kSize;
   task().Elec.Init();

@@ -14,6 +14,8 @@ void W_K();
 void LPR_A();
 void LPR_K();
 void D_file();
+// Both data-file prompts back to "primer.txt".
+void reset_file_names();
 void Sav_file();
 void Result0();
 void Result1();

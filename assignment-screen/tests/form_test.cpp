@@ -130,3 +130,31 @@ TEST(Form, AnyTypeUpperCasesAndTakesPrintablesOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Keys, HotKeysAreExtendedKeysOnly) {
+  static bool quit_seen;
+  static bool about_seen;
+  quit_seen = about_seen = false;
+  run(
+      [] {
+        wlib::quit_action = [] { quit_seen = true; };
+        wlib::about_action = [] { about_seen = true; };
+        EXPECT_EQ(wlib::get_key(), 173);  // the letter н
+        EXPECT_EQ(wlib::get_key(), 241);  // the letter ё
+        EXPECT_FALSE(quit_seen);
+        EXPECT_FALSE(about_seen);
+        EXPECT_EQ(wlib::get_key(), wlib::key::kAltF10);
+        EXPECT_TRUE(about_seen);
+        EXPECT_EQ(wlib::get_key(), wlib::key::kCtrlEnter);
+        EXPECT_EQ(wlib::get_key(), wlib::key::kEnter);
+        wlib::get_key();
+        EXPECT_TRUE(quit_seen);
+        wlib::quit_action = nullptr;
+        wlib::about_action = nullptr;
+      },
+      "\"нё\" Alt-F10 Ctrl-Enter Enter Alt-X");
+}
+
+}  // namespace

@@ -22,6 +22,7 @@ inline testing_support::RunResult run(std::function<void()> f, std::string_view 
   body() = std::move(f);
   wlib::help_key = 0;
   wlib::help_hook = nullptr;
+  wlib::window_discard_all();
   return testing_support::run_script(
       "wlib",
       [] {

@@ -23,6 +23,8 @@ class FrontEnd {
   virtual void sound(Machine&, int /*hz*/) {}
   // The program ends with `status`: last frame, restore what was borrowed.
   virtual void finish(Machine& m, int status) = 0;
+  // Graphics modes can be seen (a terminal shows only text).
+  virtual bool shows_graphics() const { return true; }
 };
 
 }  // namespace pc

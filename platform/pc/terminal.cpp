@@ -57,6 +57,7 @@ class TerminalFrontEnd : public FrontEnd {
     tty_->write("\a");
   }
 
+  bool shows_graphics() const override { return false; }
   void finish(Machine& m, int) override {
     present(m);
     restore();
