@@ -17,6 +17,7 @@
 #include "pc/cp866.h"
 #include "pc/machine.h"
 #include "program.h"
+#include "results.h"
 #include "testing/script_run.h"
 
 int altvyb_main();
@@ -284,6 +285,7 @@ TEST(Program, ConstraintsAreCheckedOnSave) {
       {"Enter \"020\" Enter \"010\" F2", false},      // max, worst above best
       {"KP+ Enter \"010\" Enter \"020\" F2", false},  // min, worst below best
       {"KP+ KP+ KP+ Enter \"020\" Enter \"010\" F2", true},
+      {"\"+\" Enter \"010\" Enter \"020\" F2", true},  // only the keypad plus switches
   };
   for (auto& c : cases) {
     auto r =
@@ -302,6 +304,33 @@ TEST(Program, OneCriterionSkipsThePreferencesAndWeighsOne) {
   EXPECT_EQ(Obj().KritOgr[0][2], 20);
   EXPECT_STREQ(Obj().NaimKrit[0], "A");
   EXPECT_TRUE(r.row("menu", 1).starts_with("│      Файл"));
+}
+
+TEST(Program, PreferenceCursorAndMirrors) {
+  // Three criteria: the cells (0,1), (0,2), (1,2) above the diagonal.
+  program(std::string(kCriteria) + "\"3\" Enter F2 F2 " +
+          "Right Right Right \"+\" \"+\" Down \"+\" Up Up \"-\" Left \"+\" \"+\" F2 Space");
+  const VRK& m = Obj();
+  EXPECT_EQ(m.flKrit, 1);
+  EXPECT_EQ(m.BinPred[0][1], 0);
+  EXPECT_EQ(m.BinPred[0][2], 1);
+  EXPECT_EQ(m.BinPred[1][2], 1);
+  EXPECT_EQ(m.BinPred[2][0], 0);
+  EXPECT_EQ(m.BinPred[2][1], 0);
+  EXPECT_FLOAT_EQ(m.Wkrit[0], 1.0f / 3);
+  EXPECT_FLOAT_EQ(m.Wkrit[1], 2.0f / 3);
+  EXPECT_FLOAT_EQ(m.Wkrit[2], 0);
+}
+
+TEST(Program, EstimateCursorWrapsWithinTheTable) {
+  // Two criteria, two alternatives: Left from the first cell goes to the
+  // last alternative, Up from the first criterion to the last.
+  program(std::string(kCriteria) + "\"2\" Enter F2 F2 F2 Space " + kVariants +
+          "\"1\" Enter \"1\" F2 " + kAlternatives + "\"2\" Enter Left Up \"005\" Enter \"007\" F2");
+  const VRK& m = Obj();
+  EXPECT_EQ(m.flStr, 1);
+  EXPECT_EQ(m.VecO[0][1][1], 5);
+  EXPECT_EQ(m.VecO[0][0][0], 7);
 }
 
 class InTempDir : public ::testing::Test {
@@ -380,6 +409,49 @@ TEST_F(InTempDir, ReportOfOneCriterionWeighsIt) {
   // Pages: names, constraints, preferences, one of each variant page, expected utilities.
   const size_t rows = 7 + 7 + 7 + 7 + 9 + 16;
   EXPECT_EQ(text.size(), rows * 82 + 6 * 4);
+}
+
+// The report of a generated task: m variants, n alternatives, k criteria.
+struct ReportRun {
+  int m, n, k;
+  std::string text;
+} g_report;
+
+int run_report() {
+  VRK model;
+  model.nUsl = static_cast<uint8_t>(g_report.m);
+  model.nAlter = static_cast<uint8_t>(g_report.n);
+  model.nKrit = static_cast<uint8_t>(g_report.k);
+  model.flKrit = model.flUsl = model.flStr = 1;
+  model.Pusl[0] = 1;
+  for (int u = 0; u < g_report.m; ++u)
+    for (int j = 0; j < g_report.k; ++j) {
+      model.KritOgr[j][2] = 20;
+      for (int a = 0; a < g_report.n; ++a) model.VecO[u][j][a] = float(1 + a + j + u);
+    }
+  g_report.text = ReportText(model);
+  return 0;
+}
+
+TEST(Report, PageHeightsAndTheRowsOfEachPage) {
+  struct Case {
+    int m, n, k;
+    size_t bytes;
+  } cases[] = {
+      {2, 3, 2, 6838},  // 9, 9, 9, 9, 9, 11, 11, 16 rows
+      {1, 3, 1, 7 * 82 * 4 + 9 * 82 + 16 * 82 + 6 * 4},
+      {1, 9, 9, (23 * 4 + 25 + 24) * 82 + 6 * 4},
+  };
+  for (auto& c : cases) {
+    g_report = {c.m, c.n, c.k, {}};
+    run_script("altvyb", run_report, "");
+    EXPECT_EQ(g_report.text.size(), c.bytes) << c.m << c.n << c.k;
+    // Every row 80 characters and CR LF; pages apart by two empty lines.
+    size_t at = g_report.text.find("\r\n");
+    EXPECT_EQ(at, 80u);
+  }
+  // Nine criteria make the utility page 25 rows: the help line goes with it.
+  EXPECT_NE(g_report.text.find("ЖДИТЕ   идет сохранение результатов"_cp), std::string::npos);
 }
 
 }  // namespace

@@ -202,4 +202,23 @@ TEST_F(Program, EarlierBuildRefusesYesNoFiles) {
   EXPECT_TRUE(Shows(r, "norm", 10, "  0.67│  0.33")) << r.snap("norm").text;
 }
 
+TEST_F(Program, BrowsingElectreKeepsTheThresholds) {
+  // Two numeric Max criteria of equal weight, values 2 and 1 on both.
+  Write("primer.txt",
+        "1\r\n  2 \r\n  2 \r\nX\r\nY\r\nP\r\nQ\r\n2\r\n1\r\n2\r\n1\r\n"
+        "0\r\n0\r\n0\r\n0\r\n1\r\n1\r\n1\r\n1\r\n");
+  auto r = Tavrimon(kLoadFromStart +
+                    "Right Enter Enter Space Space Space Esc Space Space Space Space \"0.5\" Enter "
+                    "Space Space \"0.5\" Enter Space snap:set Space PgUp PgUp PgUp snap:conc PgDn "
+                    "PgDn snap:again");
+  for (const char* snap : {"set", "again"}) {
+    EXPECT_TRUE(Shows(r, snap, 5, "C*=0.50,D*=0.50")) << r.snap(snap).text;
+    EXPECT_TRUE(Shows(r, snap, 7, "  A1 - X")) << r.snap(snap).text;
+    EXPECT_FALSE(Shows(r, snap, 8, "A2")) << r.snap(snap).text;
+  }
+  EXPECT_TRUE(Shows(r, "conc", 8, "║A1 │▓▓▓▓▓│1.000║")) << r.snap("conc").text;
+  EXPECT_FALSE(Shows(r, "conc", 5, "C*")) << r.snap("conc").text;
+  EXPECT_TRUE(Shows(r, "conc", 25, "PgUp,PgDn")) << r.snap("conc").text;
+}
+
 }  // namespace
