@@ -20,8 +20,8 @@ DataGridLayout DataGrid(int n, int N) {
         {fw::TRect(10, j * 23 + 20, 95, j * 23 + 35), values + "N" + std::to_string(j) + "~"});
   for (int j = 1; j <= N; ++j)
     for (int i = 1; i <= kGridColumns; ++i)
-      g.Cells.push_back({fw::TRect(i * 100 + 12, j * 23 + 18, i * 100 + 102, j * 23 + 37), j, i,
-                         i > n + 1});
+      g.Cells.push_back(
+          {fw::TRect(i * 100 + 12, j * 23 + 18, i * 100 + 102, j * 23 + 37), j, i, i > n + 1});
   int w = g.Bounds.b.x, h = g.Bounds.b.y;
   g.Continue = fw::TRect(w / 2 - 130, h - 37, w / 2 - 10, h - 15);
   g.Cancel = fw::TRect(w / 2 + 10, h - 37, w / 2 + 130, h - 15);

@@ -62,7 +62,8 @@ fw::TMenu ModelMenu() {
 
 std::vector<fw::TStatusDef> ModelStatusDefs() {
   return {
-      fw::TStatusDef{0, 0,
+      fw::TStatusDef{0,
+                     0,
                      {fw::TStatusItem{S("Помощь ~F1~"_cp), fw::kbF1, kCmShowHelp},
                       fw::TStatusItem{S("Выход ~Alt-X~"_cp), fw::kbAltX, kCmExit},
                       fw::TStatusItem{S("Меню ~F10~"_cp), fw::kbF10, fw::cmMenu}}},

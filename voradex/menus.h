@@ -13,8 +13,8 @@
 namespace voradex {
 
 // Keys of the menu that the view layer does not name.
-inline constexpr uint16_t kbAltF1 = 0x6800, kbAltF2 = 0x6900, kbAltF5 = 0x6C00,
-                          kbAltF7 = 0x6E00, kbAltF8 = 0x6F00, kbAltF9 = 0x7000;
+inline constexpr uint16_t kbAltF1 = 0x6800, kbAltF2 = 0x6900, kbAltF5 = 0x6C00, kbAltF7 = 0x6E00,
+                          kbAltF8 = 0x6F00, kbAltF9 = 0x7000;
 
 // Help contexts the program's own views carry.
 inline constexpr uint16_t hcDataDialog = 1111, hcParamDialog = 1131, hcProgress = 2001,

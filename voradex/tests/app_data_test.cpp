@@ -163,10 +163,14 @@ TEST(ParamDialog, OneXTwoXAndY) {
 }
 
 TEST(Messages, DialogsByKindAndTextPlace) {
-  const std::pair<int16_t, std::string_view> kinds[] = {
-      {0, "MsgWarningDialog"}, {1, "MsgErrorDialog"},    {2, "MsgInfoDialog"},
-      {3, "MsgConfirmDialog"}, {5, "MsgCriticalDialog"}, {4, ""},
-      {6, ""},                 {-1, ""}};
+  const std::pair<int16_t, std::string_view> kinds[] = {{0, "MsgWarningDialog"},
+                                                        {1, "MsgErrorDialog"},
+                                                        {2, "MsgInfoDialog"},
+                                                        {3, "MsgConfirmDialog"},
+                                                        {5, "MsgCriticalDialog"},
+                                                        {4, ""},
+                                                        {6, ""},
+                                                        {-1, ""}};
   for (const auto& [kind, name] : kinds) EXPECT_EQ(MessageDialogName(kind), name) << kind;
   const std::pair<int16_t, int> tops[] = {{0, 42}, {1, 42}, {2, 34}, {3, 26}, {4, 26}};
   for (const auto& [lines, top] : tops)

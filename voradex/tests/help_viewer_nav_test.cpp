@@ -1,8 +1,9 @@
 // The help pane's reference selection, scrolling, hit test and colouring,
 // and the scroll ranges of the text panes.
+#include "help_viewer_nav.h"
+
 #include <gtest/gtest.h>
 
-#include "help_viewer_nav.h"
 #include "report_window_limits.h"
 
 namespace voradex {
@@ -36,8 +37,7 @@ TEST(HelpNavigation, ScrollsAReferenceIntoView) {
       {{0, 100, 90, 1}, {0, 0}, {100, 0}},  // longer than the pane: its start shows
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ShowReference(c.ref, c.delta, 71, 18), c.shown)
-        << c.ref.Line << "," << c.ref.Column;
+    EXPECT_EQ(ShowReference(c.ref, c.delta, 71, 18), c.shown) << c.ref.Line << "," << c.ref.Column;
   }
 }
 
