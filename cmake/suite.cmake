@@ -1,15 +1,21 @@
 # Helpers every folder uses to declare programs and tests the same way.
 
-# suite_program(NAME ENTRY_LIB [GRAPHICS])
+# suite_program(NAME ENTRY fn LIBS libs... [GRAPHICS | WINDOW_IF_DISPLAY])
 # Makes the executable NAME from a generated main that starts the machine and
-# calls `int NAME_entry()` style entry given as ENTRY (a C++ function name).
+# calls the global entry `int fn()`. GRAPHICS programs open a window by
+# default; WINDOW_IF_DISPLAY ones take it when a display is there.
 function(suite_program name)
-  cmake_parse_arguments(P "GRAPHICS" "ENTRY" "LIBS" ${ARGN})
+  cmake_parse_arguments(P "GRAPHICS;WINDOW_IF_DISPLAY" "ENTRY" "LIBS" ${ARGN})
   set(main_src ${CMAKE_CURRENT_BINARY_DIR}/${name}_main.cpp)
   if(P_GRAPHICS)
     set(kind "true")
   else()
     set(kind "false")
+  endif()
+  if(P_WINDOW_IF_DISPLAY)
+    set(window_if_display "true")
+  else()
+    set(window_if_display "false")
   endif()
   configure_file(${SUITE_ROOT}/cmake/program_main.cpp.in ${main_src} @ONLY)
   add_executable(${name} ${main_src})

@@ -103,6 +103,18 @@ TEST(Editor, ClosingAModifiedWindowAsksAndCancelKeepsIt) {
   EXPECT_EQ(t.read("a.txt"), "xabc\r\n");   // Yes saved, keeping the line ends
 }
 
+TEST(Editor, NextAndPreviousWindowLeaveAModifiedTextAlone) {
+  auto r = run_script("kvordesk", kvordesk_main,
+                      "Enter Alt-F \"н\" \"one\" Alt-F \"н\" \"two\" F6 snap:next "
+                      "Shift-F6 snap:prev Alt-F3 snap:close");
+  EXPECT_TRUE(has(r, "next", 1, "1")) << r.err;  // window 1 in front, no question asked
+  EXPECT_TRUE(has(r, "next", 2, "one"));
+  EXPECT_FALSE(has(r, "next", 10, "Сохранить файл без имени?"));
+  EXPECT_TRUE(has(r, "prev", 2, "two"));
+  EXPECT_FALSE(has(r, "prev", 10, "Сохранить файл без имени?"));
+  EXPECT_TRUE(has(r, "close", 10, "Сохранить файл без имени?"));  // still modified
+}
+
 TEST(Editor, SaveAsThroughTheFileDialog) {
   InTempDir t;
   auto r =

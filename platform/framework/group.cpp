@@ -295,7 +295,9 @@ void TGroup::setData(const void* rec) {
 }
 
 bool TGroup::valid(uint16_t command) {
-  if (command == cmReleasedFocus) return !current || current->valid(command);
+  // Only a view that asks for it is checked when the focus merely moves on.
+  if (command == cmReleasedFocus)
+    return !current || !(current->options & ofValidate) || current->valid(command);
   return firstThat([&](TView* p) { return !p->valid(command); }) == nullptr;
 }
 

@@ -88,7 +88,19 @@ int run_program(const ProgramInfo& info, ProgramEntry entry, int argc, char** ar
       return 2;
     }
   }
-  if (frontend.empty()) frontend = script_path.empty() ? (info.graphics ? "window" : "terminal") : "headless";
+  bool fallback_to_terminal = false;
+  if (frontend.empty()) {
+    if (!script_path.empty()) {
+      frontend = "headless";
+    } else if (info.graphics) {
+      frontend = "window";
+    } else if (info.window_if_display && (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"))) {
+      frontend = "window";
+      fallback_to_terminal = true;
+    } else {
+      frontend = "terminal";
+    }
+  }
   if (frontend != "terminal" && frontend != "window" && frontend != "headless") {
     std::fprintf(stderr, "%s: unknown front end: %s\n", info.name, frontend.c_str());
     return 2;
@@ -124,6 +136,7 @@ int run_program(const ProgramInfo& info, ProgramEntry entry, int argc, char** ar
     fe = std::make_unique<HeadlessFrontEnd>(std::get<Script>(std::move(parsed)), snapshots, std::cerr);
   } else if (frontend == "window") {
     fe = make_window_front_end(m, why);
+    if (!fe && fallback_to_terminal) fe = make_terminal_front_end(m, why);
     if (!fe) {
       std::fprintf(stderr, "%s: this program needs a graphical display (%s)\n", info.name, why.c_str());
       return 1;

@@ -5,7 +5,8 @@
 //
 // PC_FRONTEND in the environment chooses the front end when no option does.
 // The default is the terminal for text-mode programs and the window for
-// graphics programs when a display is there.
+// graphics programs; a text program that also draws graphics takes the window
+// when a display is there and the terminal otherwise.
 #pragma once
 
 #include <string>
@@ -17,7 +18,8 @@ namespace pc {
 
 struct ProgramInfo {
   const char* name;
-  bool graphics = false;
+  bool graphics = false;           // runs in graphics: the window by default
+  bool window_if_display = false;  // text program that draws graphics now and then
 };
 
 using ProgramEntry = int (*)();
