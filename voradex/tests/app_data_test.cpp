@@ -5,12 +5,12 @@
 #include <bit>
 #include <functional>
 
-#include "app_background.h"
-#include "app_param_layout.h"
-#include "data_grid.h"
-#include "menus.h"
-#include "messages.h"
 #include "pc/cp866.h"
+#include "voradex/app_background.h"
+#include "voradex/app_param_layout.h"
+#include "voradex/data_grid.h"
+#include "voradex/menus.h"
+#include "voradex/messages.h"
 
 namespace voradex {
 namespace {

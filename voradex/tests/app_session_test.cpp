@@ -1,7 +1,7 @@
 // The command flows over a scripted stand-in for the screens: new model,
 // build, checks, value dialogs, model files with their progress, help,
 // shell and exit.
-#include "app_session.h"
+#include "voradex/app_session.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app_shell.h"
-#include "commands.h"
 #include "framework/constants.h"
-#include "help_book.h"
 #include "pc/cp866.h"
+#include "voradex/app_shell.h"
+#include "voradex/commands.h"
+#include "voradex/help_book.h"
 
 namespace voradex {
 namespace {

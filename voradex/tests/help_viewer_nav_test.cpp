@@ -1,10 +1,10 @@
 // The help pane's reference selection, scrolling, hit test and colouring,
 // and the scroll ranges of the text panes.
-#include "help_viewer_nav.h"
+#include "voradex/help_viewer_nav.h"
 
 #include <gtest/gtest.h>
 
-#include "report_window_limits.h"
+#include "voradex/report_window_limits.h"
 
 namespace voradex {
 namespace {
