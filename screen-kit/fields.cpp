@@ -29,7 +29,7 @@ void BackOne() {
 
 }  // namespace
 
-void ReadIntInRange(int lo, int hi, int &value, bool &escaped) {
+void ReadIntInRange(int lo, int hi, int& value, bool& escaped) {
   int x0 = WhereX(), y0 = WhereY();
   auto cap = static_cast<std::size_t>(profile().int_text_cap);
   for (;;) {
@@ -39,10 +39,9 @@ void ReadIntInRange(int lo, int hi, int &value, bool &escaped) {
     for (;;) {
       pc::Key k = ReadKey();
       if (k.ch >= '0' && k.ch <= '9') {
-        if (text.size() < cap) {
-          text += static_cast<char>(k.ch);
-          WriteChar(k.ch);
-        }
+        // A digit past the cap is echoed all the same, but not kept.
+        if (text.size() < cap) text += static_cast<char>(k.ch);
+        WriteChar(k.ch);
       } else if (k.ch == 8) {
         if (!text.empty()) {
           BackOne();
@@ -83,7 +82,7 @@ namespace {
 
 // One pass of a real field from a cleared field at (x0, y0): its text, and
 // whether Esc ended it.
-std::string ReadRealText(int x0, int y0, bool &escaped, const RealFieldOptions &options) {
+std::string ReadRealText(int x0, int y0, bool& escaped, const RealFieldOptions& options) {
   ClearField(x0, y0);
   std::string text;
   for (;;) {
@@ -111,7 +110,7 @@ std::string ReadRealText(int x0, int y0, bool &escaped, const RealFieldOptions &
 
 }  // namespace
 
-void ReadRealField(double &value, bool &escaped, RealFieldOptions options) {
+void ReadRealField(double& value, bool& escaped, RealFieldOptions options) {
   value = 0;
   int x0 = WhereX(), y0 = WhereY();
   std::string text = ReadRealText(x0, y0, escaped, options);
@@ -119,7 +118,7 @@ void ReadRealField(double &value, bool &escaped, RealFieldOptions options) {
   WriteLn();
 }
 
-void ReadCheckedRealField(double &value, bool &escaped, const std::function<bool(double)> &accept,
+void ReadCheckedRealField(double& value, bool& escaped, const std::function<bool(double)>& accept,
                           RealFieldOptions options) {
   value = 0;
   int x0 = WhereX(), y0 = WhereY();

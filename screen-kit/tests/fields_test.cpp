@@ -64,6 +64,21 @@ TEST(ReadIntInRange, ClearsARefusedTextOnScreen) {
   EXPECT_EQ(Text(r, "again", 1, 1, 3), "   ");
 }
 
+TEST(ReadIntInRange, ClustersEchoesDigitsPastTheTenthWithoutKeepingThem) {
+  int value = -1;
+  auto r = RunKit(
+      profiles::clusters(),
+      [&] {
+        bool esc = false;
+        kit::ReadIntInRange(2, 50, value, esc);
+        return 0;
+      },
+      R"("00000000005" snap:typed Enter snap:again "5" Enter)");
+  EXPECT_EQ(Text(r, "typed", 1, 1, 12), "00000000005 ");
+  EXPECT_EQ(Text(r, "again", 1, 1, 11), std::string(11, ' '));  // ten zeros kept: 0, refused
+  EXPECT_EQ(value, 5);
+}
+
 struct RealCase {
   const char* keys;
   bool minus;

@@ -1,0 +1,56 @@
+// The DOS view of the file system that the file dialogs show: drive C: over
+// a host directory (the root by default), "\" separators, names matched
+// without regard to case, 8.3 names, attributes and packed DOS times; the
+// path routines of the dialogs (FExpand, FSplit, PathValid, ValidFileName).
+// Paths are code page 866 text of at most 79 characters.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gw {
+
+// The host directory that drive C: shows.
+extern std::string DosRoot;
+
+inline constexpr uint8_t faReadOnly = 0x01, faHidden = 0x02, faDirectory = 0x10, faArchive = 0x20;
+
+// A directory search record.
+struct TSearchRec {
+  uint8_t attr = 0;
+  uint32_t time = 0;  // packed DOS date (high word) and time (low word)
+  uint32_t size = 0;
+  std::string name;  // at most 12 characters
+};
+
+// Entries matching a DOS pattern ("DIR\*.MDL"); files always, directories
+// too when `attr` has faDirectory. ".." is found except at the root. Sorted
+// as the host lists them (by name).
+std::vector<TSearchRec> FindFiles(std::string_view pattern, uint8_t attr);
+
+// The host path of a DOS path; an absent last name is kept as given.
+std::string HostPath(std::string_view dosPath);
+
+std::string FExpand(std::string_view path);
+void FSplit(std::string_view path, std::string& dir, std::string& name, std::string& ext);
+bool DriveValid(char drive);
+bool PathValid(std::string_view path);
+bool ValidFileName(std::string_view path);
+// The current directory, "\" appended when longer than 3 characters.
+std::string GetCurDir();
+char GetCurDrive();
+bool IsWild(std::string_view s);
+bool IsDir(std::string_view s);
+// Changes the current directory; false when it does not exist.
+bool ChDir(std::string_view path);
+
+// Unpacked DOS date and time.
+struct DosDateTime {
+  int year, month, day, hour, min, sec;
+};
+DosDateTime UnpackTime(uint32_t t);
+uint32_t PackTime(const DosDateTime& d);
+
+}  // namespace gw
