@@ -40,7 +40,8 @@ void TGwButton::drawState(bool down) {
     r.grow(-1, -1);
   }
   if (changing) return;
-  DrawBevel(r, down, 1, [this](const TRect& in) { drawTitle(in); }, *this);
+  DrawBevel(
+      r, down, 1, [this](const TRect& in) { drawTitle(in); }, *this);
 }
 
 void TGwButton::drawTitle(const TRect& r) {
@@ -237,9 +238,8 @@ void TGwLabel::handleEvent(fw::TEvent& event) {
   } else if (event.what == fw::evKeyDown) {
     bool plain = owner && owner->phase == fw::TGroup::phPostProcess;
     if (fw::hotKeyPressed(text, event.keyDown.keyCode, event.keyDown.charCode, plain)) focusLink();
-  } else if (event.what == fw::evBroadcast &&
-             (event.message.command == fw::cmReceivedFocus ||
-              event.message.command == fw::cmReleasedFocus)) {
+  } else if (event.what == fw::evBroadcast && (event.message.command == fw::cmReceivedFocus ||
+                                               event.message.command == fw::cmReleasedFocus)) {
     bool now = link && (link->state & fw::sfFocused);
     if (now != light) {
       light = now;

@@ -135,10 +135,12 @@ void TGwInputLine::drawCaret(int x, int y, bool overwrite) {
   InputMeasure m = measure();
   int w = 2;
   if (overwrite)
-    w = curPos < static_cast<int>(data.size()) ? m.adv(curPos) : (font ? font->getCharAdvance('X') : 8);
+    w = curPos < static_cast<int>(data.size()) ? m.adv(curPos)
+                                               : (font ? font->getCharAdvance('X') : 8);
   int h = font ? font->getHeight() : 14;
   bool inSel = curPos >= selStart && curPos < selEnd;
-  uint8_t c = static_cast<uint8_t>(inSel ? (getColor(4) ^ getColor(3)) : (getColor(2) ^ getColor(1)));
+  uint8_t c =
+      static_cast<uint8_t>(inSel ? (getColor(4) ^ getColor(3)) : (getColor(2) ^ getColor(1)));
   TPoint org = ScreenOrigin(*this);
   TRect clip = textRect;
   clip.move(org.x, org.y);

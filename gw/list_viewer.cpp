@@ -22,13 +22,20 @@ int FontHeight(const fw::TView* v) {
 // Ctrl keys of the WordStar set as the framework's arrows.
 uint16_t CtrlToArrow(uint16_t key) {
   switch (key & 0xFF) {
-    case 0x05: return fw::kbUp;
-    case 0x18: return fw::kbDown;
-    case 0x13: return fw::kbLeft;
-    case 0x04: return fw::kbRight;
-    case 0x12: return fw::kbPgUp;
-    case 0x03: return fw::kbPgDn;
-    default: return key;
+    case 0x05:
+      return fw::kbUp;
+    case 0x18:
+      return fw::kbDown;
+    case 0x13:
+      return fw::kbLeft;
+    case 0x04:
+      return fw::kbRight;
+    case 0x12:
+      return fw::kbPgUp;
+    case 0x03:
+      return fw::kbPgDn;
+    default:
+      return key;
   }
 }
 }  // namespace
@@ -195,8 +202,7 @@ void GwListViewerSetState(fw::TListViewer& lv, uint16_t aState, bool enable) {
     else
       lv.drawView();
   }
-  if (aState == fw::sfFocused)
-    CaretColor = enable ? ((lv.getColor(5) ^ lv.getColor(4)) & 0xFF) : 7;
+  if (aState == fw::sfFocused) CaretColor = enable ? ((lv.getColor(5) ^ lv.getColor(4)) & 0xFF) : 7;
 }
 
 void GwScrollerSetState(fw::TScroller& s, uint16_t aState, bool enable) {

@@ -39,8 +39,7 @@ uint8_t Upper(uint8_t c) {
 
 TGwMenuView::TGwMenuView(const TRect& bounds, fw::TMenu m, TGwMenuView* parent)
     : fw::TMenuView(bounds, std::move(m)), parentMenu(parent) {
-  for (const auto& it : menu.items)
-    disabled.push_back(it.command && !commandEnabled(it.command));
+  for (const auto& it : menu.items) disabled.push_back(it.command && !commandEnabled(it.command));
 }
 
 const fw::TPalette& TGwMenuView::getPalette() const {

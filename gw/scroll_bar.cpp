@@ -65,10 +65,14 @@ ScrollBarGeometry TGwScrollBar::geometry() const {
 
 int TGwScrollBar::scrollStep(int part) const {
   switch (part % 4) {
-    case 0: return -arStep;
-    case 1: return arStep;
-    case 2: return -pgStep;
-    default: return pgStep;
+    case 0:
+      return -arStep;
+    case 1:
+      return arStep;
+    case 2:
+      return -pgStep;
+    default:
+      return pgStep;
   }
 }
 
@@ -188,8 +192,7 @@ void TGwScrollBar::handleEvent(fw::TEvent& event) {
   }
 }
 
-void GwScrollBarSetParams(fw::TScrollBar& s, int value, int min, int max, int pgStep,
-                          int arStep) {
+void GwScrollBarSetParams(fw::TScrollBar& s, int value, int min, int max, int pgStep, int arStep) {
   int oldValue = s.value, oldMin = s.minVal, oldMax = s.maxVal;
   bool wasDisabled = s.state & fw::sfDisabled;
   uint16_t exposed = s.state & fw::sfExposed;
