@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "framework/group.h"
-#include "framework/scroller.h"
 #include "gw/font.h"
 #include "gw/view_services.h"
 
@@ -203,10 +202,6 @@ void GwListViewerSetState(fw::TListViewer& lv, uint16_t aState, bool enable) {
       lv.drawView();
   }
   if (aState == fw::sfFocused) CaretColor = enable ? ((lv.getColor(5) ^ lv.getColor(4)) & 0xFF) : 7;
-}
-
-void GwScrollerSetState(fw::TScroller& s, uint16_t aState, bool enable) {
-  s.fw::TView::setState(aState, enable);
 }
 
 }  // namespace gw

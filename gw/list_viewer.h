@@ -36,6 +36,5 @@ class TGwListViewer : public fw::TListViewer, public TStreamable {
 
 void GwListViewerHandleEvent(fw::TListViewer& l, fw::TEvent& event);
 void GwListViewerSetState(fw::TListViewer& l, uint16_t aState, bool enable);
-void GwScrollerSetState(fw::TScroller& s, uint16_t aState, bool enable);
 
 }  // namespace gw

@@ -37,18 +37,19 @@ uint8_t Upper(uint8_t c) {
 }
 }  // namespace
 
-TGwMenuView::TGwMenuView(const TRect& bounds, fw::TMenu m, TGwMenuView* parent)
-    : fw::TMenuView(bounds, std::move(m)), parentMenu(parent) {
-  for (const auto& it : menu.items) disabled.push_back(it.command && !commandEnabled(it.command));
+void TGwMenuView::noteStates() {
+  disabled.clear();
+  for (const auto& it : menu().items)
+    disabled.push_back(it.command && !fw::TView::commandEnabled(it.command));
 }
 
-const fw::TPalette& TGwMenuView::getPalette() const {
+const fw::TPalette& TGwMenuView::menuPalette() {
   static const fw::TPalette p("\x01\x02\x03\x04\x05\x06\x07", 7);
   return p;
 }
 
-bool TGwMenuView::named(int i) const {
-  return i >= 0 && i < static_cast<int>(menu.items.size()) && !menu.items[i].name.empty();
+bool TGwMenuView::named(int i) {
+  return i >= 0 && i < static_cast<int>(menu().items.size()) && !menu().items[i].name.empty();
 }
 
 TGwMenuView* TGwMenuView::topMenu() {
@@ -57,18 +58,18 @@ TGwMenuView* TGwMenuView::topMenu() {
   return p;
 }
 
-int TGwMenuView::findItem(uint8_t ch) const {
+int TGwMenuView::findItem(uint8_t ch) {
   if (!ch) return -1;
-  for (size_t i = 0; i < menu.items.size(); ++i) {
-    uint8_t h = fw::hotKey(menu.items[i].name);
+  for (size_t i = 0; i < menu().items.size(); ++i) {
+    uint8_t h = fw::hotKey(menu().items[i].name);
     if (h && Upper(h) == Upper(ch)) return static_cast<int>(i);
   }
   return -1;
 }
 
 int TGwMenuView::itemAtGlobal(TPoint where) {
-  TPoint p = makeLocal(where);
-  for (size_t i = 0; i < menu.items.size(); ++i)
+  TPoint p = view().makeLocal(where);
+  for (size_t i = 0; i < menu().items.size(); ++i)
     if (named(static_cast<int>(i)) && getItemRect(static_cast<int>(i)).contains(p))
       return static_cast<int>(i);
   return -1;
@@ -79,61 +80,65 @@ TGwMenuView* TGwMenuView::newSubView(const TRect& bounds, fw::TMenu m, TGwMenuVi
 }
 
 void TGwMenuView::drawFrame(TRect r) {
-  DrawViewRect(r, false, static_cast<uint8_t>(getColor(4)), *this);
+  fw::TMenuView& v = view();
+  DrawViewRect(r, false, static_cast<uint8_t>(v.getColor(4)), v);
   r.grow(-1, -1);
-  FillViewRect(r, static_cast<uint8_t>(getColor(1)), *this);
-  for (size_t i = 0; i < menu.items.size(); ++i) drawItem(static_cast<int>(i));
+  FillViewRect(r, static_cast<uint8_t>(v.getColor(1)), v);
+  for (size_t i = 0; i < menu().items.size(); ++i) drawItem(static_cast<int>(i));
 }
 
 void TGwMenuView::drawItem(int i) {
-  if (i < 0 || i >= static_cast<int>(menu.items.size())) return;
-  const fw::TMenuItem& it = menu.items[i];
+  if (i < 0 || i >= static_cast<int>(menu().items.size())) return;
+  fw::TMenuView& v = view();
+  const fw::TMenuItem& it = menu().items[i];
   TRect r = getItemRect(i);
   int h = r.b.y - r.a.y;
   if (it.name.empty()) {
     if (isHorizontal()) return;
-    uint8_t bg = static_cast<uint8_t>(getColor(1));
-    FillViewRect(TRect(r.a.x, r.a.y, r.b.x, r.a.y + h / 2), bg, *this);
-    DrawViewHLine(0, r.a.y + h / 2, size.x, static_cast<uint8_t>(getColor(4)), *this);
-    FillViewRect(TRect(r.a.x, r.a.y + h / 2 + 1, r.b.x, r.b.y), bg, *this);
+    uint8_t bg = static_cast<uint8_t>(v.getColor(1));
+    FillViewRect(TRect(r.a.x, r.a.y, r.b.x, r.a.y + h / 2), bg, v);
+    DrawViewHLine(0, r.a.y + h / 2, v.size.x, static_cast<uint8_t>(v.getColor(4)), v);
+    FillViewRect(TRect(r.a.x, r.a.y + h / 2 + 1, r.b.x, r.b.y), bg, v);
     return;
   }
   bool cur = i == current;
-  uint16_t pair = getColor(cur ? 0x0706 : 0x0302);
-  FillViewRect(r, static_cast<uint8_t>(getColor(cur ? 5 : 1)), *this);
-  bool off = it.command ? !commandEnabled(it.command) : false;
-  WriteViewCTextAt(r.a.x + 8, r.a.y, it.name, off ? 1 : 0, pair, pair, *this);
+  uint16_t pair = v.getColor(cur ? 0x0706 : 0x0302);
+  FillViewRect(r, static_cast<uint8_t>(v.getColor(cur ? 5 : 1)), v);
+  bool off = it.command ? !fw::TView::commandEnabled(it.command) : false;
+  WriteViewCTextAt(r.a.x + 8, r.a.y, it.name, off ? 1 : 0, pair, pair, v);
   if (isHorizontal()) return;
   if (it.subMenu) {
-    DrawViewBitmap(r.b.x - 8 - 8, r.a.y + (h - 9) / 2, kSubMenuMark, pair & 0xFF, pair & 0xFF,
-                   *this);
+    DrawViewBitmap(r.b.x - 8 - 8, r.a.y + (h - 9) / 2, kSubMenuMark, pair & 0xFF, pair & 0xFF, v);
   } else if (it.command && !it.param.empty()) {
-    TextWidth width = WidthIn(this);
-    WriteViewCTextAt(r.b.x - 8 - width(it.param), r.a.y, it.param, off ? 1 : 0, pair, pair, *this);
+    TextWidth width = WidthIn(&v);
+    WriteViewCTextAt(r.b.x - 8 - width(it.param), r.a.y, it.param, off ? 1 : 0, pair, pair, v);
   }
 }
 
-void TGwMenuView::handleEvent(TEvent& event) {
+bool TGwMenuView::itemStatesChanged(TEvent& event) {
   if (event.what == fw::evBroadcast && event.message.command == fw::cmCommandSetChanged) {
-    for (size_t i = 0; i < menu.items.size(); ++i) {
-      const auto& it = menu.items[i];
+    if (disabled.size() != menu().items.size()) noteStates();
+    for (size_t i = 0; i < menu().items.size(); ++i) {
+      const auto& it = menu().items[i];
       if (it.name.empty() || !it.command) continue;
-      bool off = !commandEnabled(it.command);
+      bool off = !fw::TView::commandEnabled(it.command);
       if (off != disabled[i]) {
         disabled[i] = off;
-        if (exposed()) drawItem(static_cast<int>(i));
+        if (view().exposed()) drawItem(static_cast<int>(i));
       }
     }
-    return;
+    return true;
   }
-  fw::TMenuView::handleEvent(event);
+  return false;
 }
 
-uint16_t TGwMenuView::execute() {
+uint16_t TGwMenuView::runMenu() {
+  fw::TMenuView& v = view();
+  auto commandEnabled = [](uint16_t c) { return fw::TView::commandEnabled(c); };
   enum { doNothing, doSelect, doReturn } action;
   bool autoSelect = false, mouseActive = false;
   uint16_t result = 0;
-  int n = static_cast<int>(menu.items.size());
+  int n = static_cast<int>(menu().items.size());
   current = named(defaultItem) ? defaultItem : -1;
   if (current < 0)
     for (int i = 0; i < n && current < 0; ++i)
@@ -141,11 +146,12 @@ uint16_t TGwMenuView::execute() {
   drawItem(current);
   auto inParentItem = [&](TPoint where) {
     return parentMenu && parentMenu->isHorizontal() && parentMenu->current >= 0 &&
-           parentMenu->getItemRect(parentMenu->current).contains(parentMenu->makeLocal(where));
+           parentMenu->getItemRect(parentMenu->current)
+               .contains(parentMenu->view().makeLocal(where));
   };
   auto inChain = [&](TPoint where) {
     for (TGwMenuView* p = parentMenu; p; p = p->parentMenu)
-      if (p->mouseInView(where)) return true;
+      if (p->view().mouseInView(where)) return true;
     return false;
   };
   auto track = [&](const TEvent& e) {
@@ -165,10 +171,10 @@ uint16_t TGwMenuView::execute() {
   do {
     action = doNothing;
     int old = current;
-    getEvent(e);
+    v.getEvent(e);
     switch (e.what) {
       case fw::evMouseDown:
-        if (mouseInView(e.mouse.where) || inParentItem(e.mouse.where)) {
+        if (v.mouseInView(e.mouse.where) || inParentItem(e.mouse.where)) {
           track(e);
           if (isHorizontal()) autoSelect = true;
         } else {
@@ -179,9 +185,9 @@ uint16_t TGwMenuView::execute() {
         track(e);
         if (inParentItem(e.mouse.where))
           current = defaultItem;
-        else if (named(current) && mouseInView(e.mouse.where))
+        else if (named(current) && v.mouseInView(e.mouse.where))
           action = doSelect;
-        else if (mouseActive || mouseInView(e.mouse.where))
+        else if (mouseActive || v.mouseInView(e.mouse.where))
           action = doReturn;
         else
           current = named(defaultItem) ? defaultItem : 0;
@@ -189,7 +195,8 @@ uint16_t TGwMenuView::execute() {
       case fw::evMouseMove:
         if (e.mouse.buttons) {
           track(e);
-          if (!mouseInView(e.mouse.where) && !inParentItem(e.mouse.where) && inChain(e.mouse.where))
+          if (!v.mouseInView(e.mouse.where) && !inParentItem(e.mouse.where) &&
+              inChain(e.mouse.where))
             action = doReturn;
         }
         break;
@@ -223,7 +230,7 @@ uint16_t TGwMenuView::execute() {
             break;
           case fw::kbEsc:
             action = doReturn;
-            if (!parentMenu || !parentMenu->isHorizontal()) clearEvent(e);
+            if (!parentMenu || !parentMenu->isHorizontal()) v.clearEvent(e);
             break;
           default: {
             TGwMenuView* target = this;
@@ -234,7 +241,7 @@ uint16_t TGwMenuView::execute() {
             }
             int i = target->findItem(ch);
             if (i < 0) {
-              const fw::TMenuItem* hot = topMenu()->findHotKey(k);
+              const fw::TMenuItem* hot = topMenu()->view().findHotKey(k);
               if (hot && hot->command && commandEnabled(hot->command)) {
                 result = hot->command;
                 action = doReturn;
@@ -266,31 +273,31 @@ uint16_t TGwMenuView::execute() {
       drawItem(current);
     }
     if ((action == doSelect || (action == doNothing && autoSelect)) && named(current)) {
-      const fw::TMenuItem& it = menu.items[current];
+      const fw::TMenuItem& it = menu().items[current];
       if (!it.subMenu) {
         if (action == doSelect) result = it.command;
       } else {
-        if (e.what == fw::evMouseDown || e.what == fw::evMouseMove) putEvent(e);
+        if (e.what == fw::evMouseDown || e.what == fw::evMouseMove) v.putEvent(e);
         TRect r = getItemRect(current);
-        TRect b(r.a.x + origin.x + (isHorizontal() ? 0 : 8), r.b.y + origin.y, owner->size.x,
-                owner->size.y);
+        TRect b(r.a.x + v.origin.x + (isHorizontal() ? 0 : 8), r.b.y + v.origin.y, v.owner->size.x,
+                v.owner->size.y);
         TGwMenuView* box = topMenu()->newSubView(b, *it.subMenu, this);
-        TPoint top = box->makeGlobal(TPoint{0, 0});
-        if (top.y + box->size.y > GrGetMaxY() + 1)
-          box->moveTo(box->origin.x, origin.y - box->size.y + 1);
-        box->state |= sfGwOwnClip;
-        result = owner->execView(box);
-        fw::destroy(box);
+        fw::TMenuView& bv = box->view();
+        TPoint top = v.owner->makeGlobal(bv.origin);
+        if (top.y + bv.size.y > GrGetMaxY() + 1) bv.moveTo(bv.origin.x, v.origin.y - bv.size.y + 1);
+        bv.state |= sfGwOwnClip;
+        result = v.owner->execView(&bv);
+        fw::destroy(&bv);
       }
     }
     if (result != 0 && commandEnabled(result)) {
       action = doReturn;
-      clearEvent(e);
+      v.clearEvent(e);
     } else {
       result = 0;
     }
   } while (action != doReturn);
-  if (e.what != fw::evNothing && (parentMenu || e.what == fw::evCommand)) putEvent(e);
+  if (e.what != fw::evNothing && (parentMenu || e.what == fw::evCommand)) v.putEvent(e);
   if (current >= 0) defaultItem = current;
   int c = current;
   current = -1;
@@ -301,21 +308,24 @@ uint16_t TGwMenuView::execute() {
 // The bar.
 
 TGwMenuBar::TGwMenuBar(const TRect& bounds, fw::TMenu m)
-    : TGwMenuView(bounds, std::move(m), nullptr) {
+    : fw::TMenuBar(bounds, std::move(m)), TGwMenuView(nullptr) {
+  noteStates();
   growMode = fw::gfGrowHiX;
   options |= fw::ofPreProcess | ofGwClipSiblings;
   size.y = FontH(this) + 2;
 }
 
 TRect TGwMenuBar::getItemRect(int item) {
-  auto rects = MenuBarItemRects(menu, FontH(this), WidthIn(this));
+  auto rects = MenuBarItemRects(fw::TMenuBar::menu, FontH(this), WidthIn(this));
   return item >= 0 && item < static_cast<int>(rects.size()) ? rects[item] : TRect();
 }
 
 void TGwMenuBar::draw() { drawFrame(TRect(-1, 0, size.x + 1, size.y)); }
 
 void TGwMenuBar::handleEvent(TEvent& event) {
-  TGwMenuView::handleEvent(event);
+  if (itemStatesChanged(event)) return;
+  fw::TView::handleEvent(event);
+  fw::TMenu& menu = fw::TMenuBar::menu;
   bool run = false;
   switch (event.what) {
     case fw::evMouseDown:
@@ -360,7 +370,7 @@ void TGwMenuBar::handleEvent(TEvent& event) {
   }
   if (!run) return;
   clearEvent(event);
-  uint16_t c = execute();
+  uint16_t c = runMenu();
   if (c && commandEnabled(c)) {
     fw::TEvent e;
     e.what = fw::evCommand;
@@ -373,14 +383,20 @@ void TGwMenuBar::handleEvent(TEvent& event) {
 // Boxes.
 
 TGwMenuBox::TGwMenuBox(const TRect& bounds, fw::TMenu m, TGwMenuView* parent)
-    : TGwMenuView(bounds, std::move(m), parent) {
-  TPoint s = MenuBoxSize(menu, FontH(this), WidthIn(this));
+    : fw::TMenuBox(bounds, std::move(m)), TGwMenuView(parent) {
+  noteStates();
+  TPoint s = MenuBoxSize(fw::TMenuBox::menu, FontH(this), WidthIn(this));
   TRect r = PlaceMenuBox(bounds, s);
   setBounds(r);
   options |= fw::ofPreProcess;
 }
 
 TGwMenuBox::~TGwMenuBox() = default;
+
+void TGwMenuBox::handleEvent(TEvent& event) {
+  if (itemStatesChanged(event)) return;
+  fw::TView::handleEvent(event);
+}
 
 TRect TGwMenuBox::getItemRect(int item) { return MenuBoxItemRect(item, size.x, FontH(this)); }
 
