@@ -29,9 +29,13 @@ struct State {
   bool data_entered = false;  // a new task's grid has been opened
 };
 
-// The prompts fill a new task of their own: Esc at any of them leaves the
-// current task, its functions and its stage as they were.
+// A new task gives up the current one at once (there is no data-loss
+// question): the grid and the functions stay out of reach until the new
+// task's grid is opened. The prompts fill a task of their own, which replaces
+// the current one only then.
 void NewTask(State& s) {
+  s.data_entered = false;
+  s.stage = kNoData;
   kit::ClrScr();
   kit::DrawBox(5, 5, 75, 20);
   Task t;

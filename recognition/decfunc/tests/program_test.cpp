@@ -79,19 +79,21 @@ TEST(DecfuncProgram, PagesWrapAndKeepTheirValuesExactly) {
   EXPECT_EQ(Row(r, "table", 4), "Класс 2:  14.0   0.0 -49.0");
 }
 
-TEST(DecfuncProgram, AbandonedNewTaskKeepsTheTaskAndItsFunctions) {
-  // Three classes asked for, then Esc at class 2 and again at class 1.
+TEST(DecfuncProgram, AbandonedNewTaskLeavesNeitherDataNorFunctions) {
+  // Functions built, then three classes asked for, Esc at class 2 and again
+  // at class 1: the old grid and functions are gone with the new task.
   RunResult r = Play(kCorners + kBuild + "Enter Space " +
                      "Left Left Enter \"3\" Enter \"2\" Enter \"1\" Enter Esc snap:back Esc " +
-                     "Right Right Right Enter \"2\" Enter \"2\" Enter snap:result Space " +
-                     "Left Left Enter snap:grid");
+                     "Right snap:menu Enter snap:data Right Enter snap:build Space " +
+                     "Right Enter snap:recognise Space");
   EXPECT_EQ(Row(r, "back", 9),
             "    │Класс 1:                                                             │");
   EXPECT_EQ(Row(r, "back", 10),
             "    │                                                                     │");
-  EXPECT_EQ(Row(r, "result", 8), "Класс  2:  6");
-  EXPECT_EQ(Row(r, "result", 9), "");
-  EXPECT_EQ(Row(r, "grid", 6), "О    1   │ 1.0   │ 1.0");
+  EXPECT_EQ(r.snap("data").text, r.snap("menu").text);  // no grid
+  EXPECT_EQ(Row(r, "build", 13), "                  │         Данные не были введены         │");
+  EXPECT_EQ(Row(r, "recognise", 13),
+            "                  │      Не построены решающие функции     │");
 }
 
 TEST(DecfuncProgram, EscInTheMethodMenuChangesNothing) {
