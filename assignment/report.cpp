@@ -78,10 +78,8 @@ bool startable(const std::string& path) {
   char head[4] = {};
   size_t n = std::fread(head, 1, sizeof head, f);
   std::fclose(f);
-  return (n == 4 && std::string_view(head, 4) ==
-                        "\x7f"
-                        "ELF") ||
-         (n >= 2 && head[0] == '#' && head[1] == '!');
+  const bool native = n == 4 && head[0] == '\x7f' && std::string_view(head + 1, 3) == "ELF";
+  return native || (n >= 2 && head[0] == '#' && head[1] == '!');
 }
 
 // Finds the demonstration program as DOS did: the current directory, then
