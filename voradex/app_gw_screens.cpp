@@ -13,6 +13,7 @@
 #include "framework/program.h"
 #include "framework/static_text.h"
 #include "gw/bgi_driver.h"
+#include "gw/dialog.h"
 #include "gw/event_driver.h"
 #include "gw/primitives.h"
 #include "gw/resource_file.h"
@@ -91,7 +92,7 @@ uint16_t GwScreens::ShowMessage(const Message& m) {
   if (key.empty()) return fw::cmCancel;
   ResourceDialog d(key);
   if (!d) return fw::cmCancel;
-  auto* text = new fw::TStaticText(MessageTextBounds(m.Lines), m.Text);
+  auto* text = new gw::TGwStaticText(MessageTextBounds(m.Lines), m.Text);
   d->insert(text);
   uint16_t result = d.Exec();
   d->remove(text);
