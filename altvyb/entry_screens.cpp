@@ -2,6 +2,7 @@
 // was left (`per`, `f`).
 #include "entry_screens.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -59,7 +60,7 @@ void draw_probabilities(const VRK& m) {
 // Stores an edited text into its slot, the rest of the slot cleared.
 void store(char* slot, int size, const char* text) {
   std::memset(slot, 0, size);
-  std::strncpy(slot, text, size - 1);
+  std::memcpy(slot, text, std::min(std::strlen(text), static_cast<size_t>(size - 1)));
 }
 
 // Names and units; false when left with Esc.

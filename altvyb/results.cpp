@@ -26,8 +26,8 @@ bool draw_page(VRK& m, uint8_t colour, int p) {
 }
 
 // The report's file name: Latin letters, digits, "." and "_", at most 12;
-// false for Esc.
-bool ask_report_name(std::string& name) {
+// Esc ends the name as Enter does.
+void ask_report_name(std::string& name) {
   put_text(10, 10, 0x70, "╒═════════════════════════════╕"_cp);
   put_text(10, 11, 0x70, "│ Вывод в файл :              │"_cp);
   put_text(10, 12, 0x70, "╘═════════════════════════════╛"_cp);
@@ -38,8 +38,7 @@ bool ask_report_name(std::string& name) {
   for (;;) {
     uint16_t code = read_code();
     int ch = code & 0xFF;
-    if (code == key::kEnter) return true;
-    if (code == key::kEsc) return false;
+    if (code == key::kEnter || code == key::kEsc) return;
     if (code == key::kBs) {
       if (!name.empty()) {
         name.pop_back();
@@ -115,7 +114,7 @@ std::string ReportText(VRK& m) {
 void save_to_file(VRK& m) {
   if (Raschet(m)) return;
   std::string name;
-  if (!ask_report_name(name)) return;
+  ask_report_name(name);
   ReplacingFile file;
   if (!file.open(pc::cp866::to_utf8(name))) {
     message(10, 10, "Невозможно открыть файл"_cp);

@@ -64,7 +64,7 @@ void TGwBGIDriver::store(TStream& s) const {
 
 std::vector<uint8_t> MakeDriverImage() {
   std::vector<uint8_t> img = {'F', 'B', 'G', 'D', 8, 8, 8, 8};
-  const std::string desc = "EGAVGA driver of the windowing layer: 640x350 and 640x480, 16 colours";
+  const std::string desc = "EGA/VGA driver of the windowing layer: 640x350 and 640x480, 16 colours";
   img.push_back(static_cast<uint8_t>(desc.size()));
   img.insert(img.end(), desc.begin(), desc.end());
   return img;

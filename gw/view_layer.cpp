@@ -13,8 +13,11 @@
 #include "gw/event_driver.h"
 #include "gw/frame.h"
 #include "gw/image.h"
+#include "gw/list_viewer.h"
 #include "gw/patcher.h"
 #include "gw/primitives.h"
+#include "gw/scroll_bar.h"
+#include "gw/sys_error.h"
 #include "gw/view_services.h"
 #include "pc/machine.h"
 
@@ -394,6 +397,9 @@ void InitViewLayer(uint8_t aMode) {
   PatchCode(&r.viewCalcBounds, &viewCalcBounds);
   PatchCode(&r.viewLocate, &viewLocate);
   PatchCode(&r.scrollerSetState, &scrollerSetState);
+  PatchCode(&r.scrollBarSetParams, &GwScrollBarSetParams);
+  PatchCode(&r.listViewerHandleEvent, &GwListViewerHandleEvent);
+  PatchCode(&r.listViewerSetState, &GwListViewerSetState);
   PatchCode(&r.groupInit, &groupInit);
   PatchCode(&r.groupGetBuffer, &groupGetBuffer);
   PatchCode(&r.groupResetCursor, &groupResetCursor);
@@ -401,6 +407,7 @@ void InitViewLayer(uint8_t aMode) {
   PatchCode(&r.groupDraw, &groupDraw);
   PatchCode(&r.groupChangeBounds, &groupChangeBounds);
   PatchCode(&r.groupSetState, &groupSetState);
+  PatchCode(&r.windowStandardScrollBar, &GwWindowStandardScrollBar);
   PatchCode(&r.windowInitFrame, &GwWindowInitFrame);
   PatchCode(&r.windowSizeLimits, &GwWindowSizeLimits);
   PatchCode(&r.windowGetPalette, &GwWindowGetPalette);
@@ -415,6 +422,7 @@ void InitViewLayer(uint8_t aMode) {
   }
   if (GrGetMode() == 0) fatal("Fatal: Unknown graphic adapter mode !", 222);
   InitBuiltInImages();
+  InitWaitCursor();
   SetCaretDrawer(nullptr, nullptr);
   InitGraphicMouse();
 }

@@ -395,10 +395,13 @@ TEST_F(InTempDir, ReportNameTakesLatinDigitsPointAndUnderscore) {
   EXPECT_TRUE(fs::exists("abd.txt"));
 }
 
-TEST_F(InTempDir, ReportEscWritesNothing) {
+TEST_F(InTempDir, ReportEscEndsTheNameAsEnterDoes) {
   program(kSmallTask + kReport + "\"r.txt\" Esc");
-  EXPECT_FALSE(fs::exists("r.txt"));
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 0);
+  EXPECT_TRUE(fs::exists("r.txt"));
+  // No name typed: the file cannot be opened.
+  auto r = program(kSmallTask + kReport + "Esc snap:msg");
+  EXPECT_TRUE(r.row("msg", 10).substr(9).starts_with("│ Невозможно открыть файл │"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 1);
 }
 
 TEST_F(InTempDir, ReportOfOneCriterionWeighsIt) {

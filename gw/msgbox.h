@@ -1,0 +1,26 @@
+// The graphic message box: a modal dialog built at run time with the title
+// of its kind, the kind's icon from the resource file, the centred text and
+// up to six buttons; run on the desktop.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "framework/geometry.h"
+#include "gw/msgbox_kinds.h"
+
+namespace gw {
+
+class TGwDialog;
+
+// Resource key of a font for message texts (empty: the view's font).
+extern std::string MsgBoxFont;
+
+// The text is given formatted. The result is the command that ended the box
+// (cmCancel for Esc or the close box; cmCancel when there is no desktop).
+uint16_t MessageBox(std::string_view msg, uint16_t options);
+uint16_t MessageBoxRect(const fw::TRect& r, std::string_view msg, uint16_t options);
+TGwDialog* BuildMessageDialog(const fw::TRect& r, std::string_view msg, uint16_t options);
+
+}  // namespace gw
