@@ -44,11 +44,11 @@ class StoredSysFont : public gw::TStreamable {
   explicit StoredSysFont(const gw::TGwBitmapFont& f) : font_(f) {}
   uint16_t streamId() const override { return font_.streamId(); }
   void store(gw::TStream& s) const override {
-    gw::TStream rec;
-    font_.store(rec);
-    std::vector<uint8_t> b = rec.bytes();
-    b.back() = 1;
-    s.write(b.data(), b.size());
+    const int h = font_.cellHeight;
+    s.writeWord(static_cast<uint16_t>(256 * h));
+    for (int c = 0; c < 256; ++c)
+      for (int r = 0; r < h; ++r) s.writeByte(font_.data[size_t(r) * 256 + c]);
+    s.writeByte(1);
   }
 
  private:
