@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <vector>
 
+#include "app_param_dialog.h"
 #include "app_shell.h"
+#include "data_grid_dialog.h"
 #include "framework/desktop.h"
 #include "framework/dialog.h"
 #include "framework/program.h"
@@ -114,13 +116,19 @@ std::optional<uint16_t> GwScreens::ExecNewModelDialog(std::string& samples, std:
   return result;
 }
 
-uint16_t GwScreens::ExecDataGrid(int, int, const TextTable&, const GridCheck&) {
-  return fw::cmCancel;
+uint16_t GwScreens::ExecDataGrid(int n, int N, const TextTable& texts, const GridCheck& accept) {
+  auto* d = new TDataDialog(n, N, texts, accept);
+  uint16_t result = fw::TProgram::deskTop->execView(d);
+  fw::destroy(d);
+  return result;
 }
 
-uint16_t GwScreens::ExecParamDialog(bool, int, std::string_view, std::span<const std::string>,
-                                    const ParamCheck&) {
-  return fw::cmCancel;
+uint16_t GwScreens::ExecParamDialog(bool forX, int count, std::string_view title,
+                                    std::span<const std::string> texts, const ParamCheck& accept) {
+  auto* d = new TParamDialog(forX, count, title, texts, accept);
+  uint16_t result = fw::TProgram::deskTop->execView(d);
+  fw::destroy(d);
+  return result;
 }
 
 void GwScreens::ShowReport(const Report& r) {
