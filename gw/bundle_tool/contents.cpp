@@ -10,12 +10,15 @@
 #include "gw/bgi_driver.h"
 #include "gw/bitmap_font.h"
 #include "gw/bundle_tool/art.h"
+#include "gw/bundle_tool/dialogs.h"
 #include "gw/bundle_tool/raster_file.h"
 #include "gw/bundle_tool/sysfont.h"
+#include "gw/icon.h"
 #include "gw/image.h"
 #include "gw/raster_font.h"
 #include "gw/resource_file.h"
 #include "gw/stroke_font.h"
+#include "gw/view_services.h"
 
 namespace gw_bundle {
 
@@ -26,17 +29,6 @@ std::string readFile(const std::string& path) {
   if (!f) throw std::runtime_error("cannot read " + path);
   return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
-
-// An icon of the dialogs: the image record, then its value.
-class StoredIcon : public gw::TGwImage {
- public:
-  using gw::TGwImage::TGwImage;
-  uint16_t streamId() const override { return 1021; }
-  void store(gw::TStream& s) const override {
-    gw::TGwImage::store(s);
-    s.writeWord(0);
-  }
-};
 
 // The system font's record keeps the height code 1 (14 rows).
 class StoredSysFont : public gw::TStreamable {
@@ -78,8 +70,8 @@ std::vector<uint8_t> BuildBundle(const Sources& src) {
   gw::TGwBundleWriter w;
 
   Art about = art(src, "about_icon.art");
-  w.add("AboutIcon", gw::TGwImage(fw::TRect(0, 0, about.width, about.height), ArtMask(about), {},
-                                  ArtPicture(about)));
+  w.add("AboutIcon", gw::TGwImage(fw::TRect(0, 0, about.width, about.height), ArtMask(about),
+                                  gw::Bitmap{}, ArtPicture(about)));
 
   std::vector<uint8_t> driverImage = gw::MakeDriverImage();
   w.add("BGIDRIVER70",
@@ -96,14 +88,17 @@ std::vector<uint8_t> BuildBundle(const Sources& src) {
         *checked(gw::TGwStrokeFont::create(std::vector<uint8_t>(stroke.begin(), stroke.end())),
                  "stroked font"));
 
+  auto icon = [&](const std::string& file) {
+    Art a = art(src, file);
+    return std::make_unique<gw::TGwIcon>(fw::TRect(0, 0, a.width, a.height), ArtMask(a),
+                                         gw::Bitmap{}, ArtPicture(a));
+  };
   for (auto [key, file] : {std::pair{"IR_CRITICAL", "ir_critical.art"},
                            {"IR_ERROR", "ir_error.art"},
                            {"IR_INFO", "ir_info.art"},
                            {"IR_QUERY", "ir_query.art"},
-                           {"IR_WARNING", "ir_warning.art"}}) {
-    Art a = art(src, file);
-    w.add(key, StoredIcon(fw::TRect(0, 0, a.width, a.height), ArtMask(a), {}, ArtPicture(a)));
-  }
+                           {"IR_WARNING", "ir_warning.art"}})
+    w.add(key, *icon(file));
 
   const std::vector<uint8_t> tall = ProgramGlyphs(16);
   RasterFileSpec serif{0x200, tall.data(), 16, zBottom(tall.data(), 16), "SERIF"};
@@ -115,6 +110,24 @@ std::vector<uint8_t> BuildBundle(const Sources& src) {
 
   RasterFileSpec winsys{0x300, sys.data(), kSysFontHeight, sysFont->baseline, "WINSYS"};
   w.add("WINSYS", *checked(gw::TGwRasterFont::create(MakeRasterFontFile(winsys)), "WINSYS"));
+
+  // The dialogs' labels measure themselves in the system font.
+  gw::TGwFont* keep = gw::SysFont;
+  gw::SysFont = sysFont.get();
+  try {
+    AddDialogs(w, [&](const std::string& file) -> std::unique_ptr<gw::TGwImage> {
+      if (file == "about_icon.art") {
+        Art a = art(src, file);
+        return std::make_unique<gw::TGwImage>(fw::TRect(0, 0, a.width, a.height), ArtMask(a),
+                                              gw::Bitmap{}, ArtPicture(a));
+      }
+      return icon(file);
+    });
+  } catch (...) {
+    gw::SysFont = keep;
+    throw;
+  }
+  gw::SysFont = keep;
 
   return w.finish();
 }

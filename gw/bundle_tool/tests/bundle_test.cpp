@@ -15,11 +15,13 @@
 #include "gw/bundle_tool/art.h"
 #include "gw/bundle_tool/contents.h"
 #include "gw/bundle_tool/sysfont.h"
+#include "gw/dialog_stream.h"
 #include "gw/image.h"
 #include "gw/primitives.h"
 #include "gw/raster_font.h"
 #include "gw/resource_file.h"
 #include "gw/stroke_font.h"
+#include "gw/view_services.h"
 #include "pc/cp866.h"
 #include "pc/machine.h"
 #include "pc/video.h"
@@ -47,8 +49,8 @@ class Bundle : public ::testing::Test {
     GrSetMode(3);
     RegisterGwFonts();
     RegisterGwBGI();
-    RegisterType(TGwImage::kStreamId, &TGwImage::load);
-    RegisterType(TGwCursor::kStreamId, &TGwCursor::load);
+    RegisterGwViews();
+    RegisterGwDialogs();
   }
   void TearDown() override { pc::set_machine(nullptr); }
   template <typename T>
@@ -83,11 +85,27 @@ TEST_F(Bundle, KeysTypesAndSizes) {
     uint16_t type;
     uint32_t size;  // 0: not fixed by the record's format
   } want[] = {
-      {"AboutIcon", 1002, 3544}, {"BGIDRIVER70", 1080, 0}, {"CR_HAND", 1003, 140},
-      {"CR_STICK", 1003, 56},    {"FN_SCRIPT", 1052, 0},   {"IR_CRITICAL", 1021, 686},
-      {"IR_ERROR", 1021, 686},   {"IR_INFO", 1021, 686},   {"IR_QUERY", 1021, 686},
-      {"IR_WARNING", 1021, 686}, {"SERIF", 1053, 0},       {"SYSFONT", 1051, 3589},
+      {"AboutIcon", 1002, 3544},
+      {"BGIDRIVER70", 1080, 0},
+      {"CR_HAND", 1003, 140},
+      {"CR_STICK", 1003, 56},
+      {"FN_SCRIPT", 1052, 0},
+      {"IR_CRITICAL", 1021, 686},
+      {"IR_ERROR", 1021, 686},
+      {"IR_INFO", 1021, 686},
+      {"IR_QUERY", 1021, 686},
+      {"IR_WARNING", 1021, 686},
+      {"SERIF", 1053, 0},
+      {"SYSFONT", 1051, 3589},
       {"WINSYS", 1053, 0},
+      {"HelpAboutDialog", 1010, 0},
+      {"ModelCreateDialog", 1010, 0},
+      {"MsgConfirmDialog", 1010, 0},
+      {"MsgCriticalDialog", 1010, 0},
+      {"MsgErrorDialog", 1010, 0},
+      {"MsgInfoDialog", 1010, 0},
+      {"MsgWarningDialog", 1010, 0},
+      {"ReportSaveDialog", 1010, 0},
   };
   for (const auto& w : want) {
     const TGwResourceFile::Item* it = file->find(w.key);
@@ -112,7 +130,6 @@ TEST_F(Bundle, SameSourcesSameBytes) {
 TEST_F(Bundle, EveryItemLoads) {
   for (int i = 0; i < file->count(); ++i) {
     const auto& it = file->item(i);
-    if (typeOf(it) == 1021) continue;  // the dialogs' icon type is registered with the dialogs
     std::unique_ptr<TStreamable> p(file->load(it.key));
     EXPECT_NE(p, nullptr) << it.key;
   }
