@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 
 #include "keyboard.h"
 #include "menu_bar.h"
@@ -69,6 +70,18 @@ std::string data_path(const std::string& name) {
   return dir + "/" + name;
 }
 
+// A file this system can start: a native program or a script. A DOS
+// program of that name cannot be, and the menu goes on.
+bool startable(const std::string& path) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  char head[4] = {};
+  size_t n = std::fread(head, 1, sizeof head, f);
+  std::fclose(f);
+  const bool native = n == 4 && head[0] == '\x7f' && std::string_view(head + 1, 3) == "ELF";
+  return native || (n >= 2 && head[0] == '#' && head[1] == '!');
+}
+
 // Finds the demonstration program as DOS did: the current directory, then
 // every directory of PATH.
 std::string find_demo() {
@@ -87,7 +100,8 @@ std::string find_demo() {
     for (const char* name : {"vpk.exe", "vpk"}) {
       std::string f = (d.empty() ? std::string(".") : d) + "/" + name;
       std::error_code ec;
-      if (std::filesystem::is_regular_file(f, ec) && ::access(f.c_str(), X_OK) == 0) return f;
+      if (std::filesystem::is_regular_file(f, ec) && ::access(f.c_str(), X_OK) == 0 && startable(f))
+        return f;
     }
   }
   return {};

@@ -52,6 +52,10 @@ class AppScreens {
                                    const ParamCheck& accept) = 0;
   // A report window, run until it is closed.
   virtual void ShowReport(const Report& r) = 0;
+  // The report-save dialog with `fileName` as its text, which comes back as
+  // typed: cmOK to create, cmYes to append, cmCancel to leave; nothing when
+  // the dialog is missing.
+  virtual std::optional<uint16_t> ExecReportSaveDialog(std::string& fileName) = 0;
   // The load or save-as dialog starting at the current directory with the
   // model mask; the name chosen, or nothing (cancelled, or no dialog).
   virtual std::optional<std::string> ChooseModelFile(bool forSaving) = 0;

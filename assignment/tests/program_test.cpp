@@ -130,6 +130,24 @@ TEST(Program, DemoWithoutTheDemonstrationProgramGoesOn) {
             "-1 2\r\n 5.000000 1.000000\r\n 1.000000 5.000000\r\n60 0 1 1 0 2 62");
 }
 
+TEST(Program, DemoThatCannotBeStartedHereGoesOn) {
+  // A DOS program of that name: found, marked executable, yet not startable.
+  const std::string script = std::string(kNew2) +
+                             "Esc Right Right Enter Enter Enter Enter Down Down Down Enter "
+                             "snap:demo";
+  auto old = fs::current_path();
+  auto dir = fs::temp_directory_path() / ("assignment-dos-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  std::ofstream(dir / "vpk.exe", std::ios::binary) << "MZ\x90\x00\x03\x00\x00\x00";
+  fs::permissions(dir / "vpk.exe", fs::perms::owner_all);
+  fs::current_path(dir);
+  auto r = testing_support::run_script("assignment", assignment_main, script);
+  fs::current_path(old);
+  fs::remove_all(dir);
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.row("demo", 24), " Demo       │  демонстрация работы алгоритма");
+}
+
 TEST(Program, AltXInAFormRestoresTheScreen) {
   auto s = run_in_dir("Enter Right Enter Enter \"1\" Alt-X");
   EXPECT_EQ(s.r.status, 0);

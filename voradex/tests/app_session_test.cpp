@@ -14,6 +14,7 @@
 #include "voradex/app_shell.h"
 #include "voradex/commands.h"
 #include "voradex/help_book.h"
+#include "voradex/report_window_save.h"
 
 namespace voradex {
 namespace {
@@ -67,6 +68,13 @@ class FakeScreens : public AppScreens {
     return fw::cmCancel;
   }
   void ShowReport(const Report& r) override { reports.push_back(r); }
+  std::optional<uint16_t> ExecReportSaveDialog(std::string& fileName) override {
+    if (saves.empty()) return std::nullopt;
+    Typed t = saves.front();
+    saves.pop_front();
+    fileName = t.texts.empty() ? fileName : t.texts[0];
+    return t.result;
+  }
   std::optional<std::string> ChooseModelFile(bool forSaving) override {
     ++(forSaving ? saveDialogs : loadDialogs);
     return chosen;
@@ -96,7 +104,7 @@ class FakeScreens : public AppScreens {
   void SetCommands(const fw::TCommandSet& c) override { commands = c; }
 
   std::deque<uint16_t> replies;
-  std::deque<Typed> sizes, grids, params;
+  std::deque<Typed> sizes, grids, params, saves;
   std::vector<Message> shown;
   std::vector<Report> reports;
   std::vector<std::vector<std::string>> paramPresets;
@@ -309,6 +317,37 @@ TEST_F(SessionFileTest, ARefusedLoadKeepsTheModelAndItsFileName) {
   screens.chosen.reset();  // a cancelled save-as keeps the name
   session.Run(kCmSaveModelAs);
   EXPECT_EQ(session.ModelFileName(), good);
+}
+
+std::string FileBytes(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(SessionFileTest, ReportSavingCreatesAppendsAndComesBackOnErrors) {
+  const std::vector<std::string> lines = {"", "Qr = 12.50", "\xFD"};
+  std::string path = (dir / "report.txt").string();
+  screens.saves = {{fw::cmYes, {path}},                               // append to a missing file
+                   {fw::cmOK, {(dir / "no/such/dir.txt").string()}},  // cannot be created
+                   {fw::cmDefault, {path}},                           // any other: the dialog again
+                   {fw::cmOK, {path}}};
+  RunReportSave(screens, lines);
+  ASSERT_EQ(screens.shown.size(), 2u);
+  EXPECT_EQ(screens.shown[0], messages::ReportOpenError());
+  EXPECT_EQ(screens.shown[1], messages::ReportOpenError());
+  EXPECT_TRUE(screens.saves.empty());
+  EXPECT_EQ(FileBytes(path), "\r\nQr = 12.50\r\n\xFD\r\n");
+
+  screens.saves = {{fw::cmYes, {path}}};
+  RunReportSave(screens, lines);
+  EXPECT_EQ(FileBytes(path), "\r\nQr = 12.50\r\n\xFD\r\n\r\nQr = 12.50\r\n\xFD\r\n");
+
+  screens.saves = {{fw::cmCancel, {}}, {fw::cmOK, {path}}};
+  RunReportSave(screens, lines);
+  EXPECT_EQ(screens.saves.size(), 1u);  // cancel leaves at once
+  screens.saves.clear();
+  RunReportSave(screens, lines);  // no dialog: nothing happens
+  EXPECT_EQ(screens.shown.size(), 2u);
 }
 
 TEST_F(SessionFileTest, HelpNeedsItsFileBesideTheProgram) {

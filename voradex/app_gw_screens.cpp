@@ -1,0 +1,206 @@
+// The resource dialogs, report windows and shell of the program.
+#include "app_gw_screens.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "app_shell.h"
+#include "framework/desktop.h"
+#include "framework/dialog.h"
+#include "framework/program.h"
+#include "framework/static_text.h"
+#include "gw/bgi_driver.h"
+#include "gw/event_driver.h"
+#include "gw/primitives.h"
+#include "gw/resource_file.h"
+#include "messages.h"
+#include "model_file.h"
+#include "pc/cp866.h"
+#include "pc/machine.h"
+#include "report_window.h"
+
+namespace voradex {
+
+namespace {
+
+constexpr uint16_t cmDropDirectory = 805;
+
+// A dialog of the resource file, released when done with.
+class ResourceDialog {
+ public:
+  explicit ResourceDialog(std::string_view key) : obj_(gw::GetResource(key)) {
+    dialog_ = dynamic_cast<fw::TDialog*>(obj_);
+    // The cached dialog would keep the focus of its last use.
+    if (!dialog_) return;
+    fw::TView* control = nullptr;
+    dialog_->forEachInserted([&](fw::TView* v) {
+      if (!control && (v->options & fw::ofSelectable)) control = v;
+    });
+    if (control) control->select();
+  }
+  ~ResourceDialog() { gw::ReleaseResource(obj_); }
+  ResourceDialog(const ResourceDialog&) = delete;
+  ResourceDialog& operator=(const ResourceDialog&) = delete;
+  fw::TDialog* operator->() const { return dialog_; }
+  explicit operator bool() const { return dialog_ != nullptr; }
+  fw::TDialog* get() const { return dialog_; }
+
+  uint16_t Exec() { return fw::TProgram::deskTop->execView(dialog_); }
+  // The dialog's record as NUL-ended texts of the given sizes.
+  void SetTexts(const std::vector<std::string>& texts) {
+    std::vector<char> rec(dialog_->dataSize(), 0);
+    size_t at = 0;
+    for (size_t i = 0; i < texts.size() && i < sizes_.size() && at < rec.size(); ++i) {
+      std::memcpy(&rec[at], texts[i].data(), std::min(texts[i].size(), sizes_[i] - 1));
+      at += sizes_[i];
+    }
+    dialog_->setData(rec.data());
+  }
+  std::vector<std::string> Texts() {
+    std::vector<char> rec(dialog_->dataSize() + 1, 0);
+    dialog_->getData(rec.data());
+    std::vector<std::string> out;
+    size_t at = 0;
+    for (size_t s : sizes_) {
+      if (at >= rec.size()) break;
+      out.emplace_back(&rec[at], strnlen(&rec[at], std::min(s, rec.size() - at)));
+      at += s;
+    }
+    return out;
+  }
+  std::vector<size_t> sizes_;
+
+ private:
+  gw::TStreamable* obj_;
+  fw::TDialog* dialog_ = nullptr;
+};
+
+class SilentProgress : public ProgressView {
+ public:
+  void SetStep(std::string_view) override {}
+  void Advance(int) override {}
+};
+
+}  // namespace
+
+uint16_t GwScreens::ShowMessage(const Message& m) {
+  std::string_view key = MessageDialogName(m.Kind);
+  if (key.empty()) return fw::cmCancel;
+  ResourceDialog d(key);
+  if (!d) return fw::cmCancel;
+  auto* text = new fw::TStaticText(MessageTextBounds(m.Lines), m.Text);
+  d->insert(text);
+  uint16_t result = d.Exec();
+  d->remove(text);
+  fw::destroy(text);
+  return result;
+}
+
+std::optional<uint16_t> GwScreens::ExecNewModelDialog(std::string& samples, std::string& factors) {
+  ResourceDialog d("ModelCreateDialog");
+  if (!d) return std::nullopt;
+  d.sizes_ = {3, 3};
+  d.SetTexts({samples, factors});
+  uint16_t result = d.Exec();
+  auto texts = d.Texts();
+  if (texts.size() == 2) {
+    samples = texts[0];
+    factors = texts[1];
+  }
+  return result;
+}
+
+uint16_t GwScreens::ExecDataGrid(int, int, const TextTable&, const GridCheck&) {
+  return fw::cmCancel;
+}
+
+uint16_t GwScreens::ExecParamDialog(bool, int, std::string_view, std::span<const std::string>,
+                                    const ParamCheck&) {
+  return fw::cmCancel;
+}
+
+void GwScreens::ShowReport(const Report& r) {
+  TReportWindow* w = MakeReportWindow(r);
+  w->screens = this;
+  fw::TProgram::deskTop->execView(w);
+  fw::destroy(w);
+}
+
+std::optional<uint16_t> GwScreens::ExecReportSaveDialog(std::string& fileName) {
+  ResourceDialog d("ReportSaveDialog");
+  if (!d) return std::nullopt;
+  d.sizes_ = {d->dataSize()};
+  uint16_t result = d.Exec();
+  auto texts = d.Texts();
+  if (!texts.empty()) fileName = pc::cp866::to_utf8(texts[0]);
+  return result;
+}
+
+std::optional<std::string> GwScreens::ChooseModelFile(bool forSaving) {
+  ResourceDialog d(forSaving ? "FileStoreAsDialog" : "FileLoadDialog");
+  if (!d) return std::nullopt;
+  d.sizes_ = {d->dataSize()};
+  std::error_code ec;
+  std::string dir = std::filesystem::current_path(ec).string();
+  if (!dir.empty() && dir.back() != '/') dir += '/';
+  d.SetTexts({pc::cp866::from_utf8(dir) + std::string(kModelFileMask)});
+  if (d.Exec() != fw::cmOK) return std::nullopt;
+  auto texts = d.Texts();
+  if (texts.empty() || texts[0].empty()) return std::nullopt;
+  return pc::cp866::to_utf8(texts[0]);
+}
+
+std::unique_ptr<ProgressView> GwScreens::OpenProgress(std::string_view, int, int, int) {
+  return std::make_unique<SilentProgress>();
+}
+
+void GwScreens::Delay(int ms) { pc::machine().delay(ms); }
+
+void GwScreens::ChangeDirectory() {
+  ResourceDialog d("FileChangeDirDialog");
+  if (!d) return;
+  if (d.Exec() != fw::cmOK) {
+    // The cached dialog forgets the directory typed into it.
+    fw::TEvent e;
+    e.what = fw::evCommand;
+    e.message.command = cmDropDirectory;
+    e.message.infoPtr = nullptr;
+    d->handleEvent(e);
+  }
+}
+
+void GwScreens::ShowAbout() {
+  ResourceDialog d("HelpAboutDialog");
+  if (d) d.Exec();
+}
+
+bool GwScreens::ShowHelp(THelpBook&) { return false; }
+
+bool GwScreens::RunDosShell() {
+  if (!ShellTerminalAttached()) return false;
+  uint8_t mode = gw::GrGetMode();
+  gw::DoneGraphicMouse();
+  gw::GrRestoreMode();
+  std::string_view hello = ShellGreeting();
+  std::fwrite(hello.data(), 1, hello.size(), stdout);
+  std::fflush(stdout);
+  RunShell(ShellPath(std::getenv("SHELL")));
+  gw::GrDetectMode();
+  if (gw::GrGetMode() == 0) gw::GrSetMode(mode);
+  gw::InitGraphicMouse();
+  fw::TProgram::application->redraw();
+  return true;
+}
+
+fw::TCommandSet GwScreens::Commands() {
+  fw::TCommandSet s;
+  fw::TView::getCommands(s);
+  return s;
+}
+
+void GwScreens::SetCommands(const fw::TCommandSet& commands) { fw::TView::setCommands(commands); }
+
+}  // namespace voradex

@@ -1,0 +1,73 @@
+// The application object, its desktop and background, and its bars.
+#include "app_model_app.h"
+
+#include "app_background.h"
+#include "framework/constants.h"
+#include "framework/desktop.h"
+#include "framework/menu_view.h"
+#include "framework/status_line.h"
+#include "gw/primitives.h"
+#include "gw/view_services.h"
+#include "menus.h"
+
+namespace voradex {
+
+namespace {
+
+constexpr int kBarHeight = 16;  // the system font's 14 pixels + 2
+
+fw::TMenuBar* InitMenuBar(fw::TRect r) {
+  r.b.y = r.a.y + kBarHeight;
+  return new fw::TMenuBar(r, ModelMenu());
+}
+
+fw::TStatusLine* InitStatusLine(fw::TRect r) {
+  r.a.y = r.b.y - kBarHeight;
+  return new fw::TStatusLine(r, ModelStatusDefs());
+}
+
+fw::TDeskTop* InitDesktop(fw::TRect r) {
+  if (fw::TProgram::menuBar) r.a.y = fw::TProgram::menuBar->size.y;
+  if (fw::TProgram::statusLine) r.b.y = fw::TProgram::statusLine->origin.y;
+  auto* d = new fw::TDeskTop(r);
+  d->remove(d->background);
+  fw::destroy(d->background);
+  d->background = new TModelBackground(d->getExtent());
+  d->insertBefore(d->background, nullptr);
+  return d;
+}
+
+}  // namespace
+
+void TModelBackground::draw() {
+  int h = BackgroundBandHeight(size.y);
+  for (int k = 0, top = 0; top < size.y; ++k, top += h) {
+    auto pattern = DitherPattern(k);
+    gw::DrawClipped(
+        fw::TRect(0, top, size.x, top + h),
+        [&](const fw::TRect& p) {
+          gw::GrSetFillPattern(pattern.data(), 1, 0);
+          gw::GrSetPatternOrigin(0, 0);
+          gw::GrSetColor(1);
+          gw::GrFillRect(p.a.x, p.a.y, p.b.x - 1, p.b.y - 1);
+        },
+        *this);
+  }
+  gw::GrSetFillStyle(1, 1, 0);
+  gw::GrSetColor(0);
+}
+
+TModelApp::TModelApp(std::string programDir)
+    : gw::TGwApplication(10, &InitStatusLine, &InitMenuBar, &InitDesktop),
+      screens_(std::make_unique<GwScreens>()),
+      session_(std::make_unique<ModelSession>(*screens_, std::move(programDir))) {
+  session_->Start();
+}
+
+void TModelApp::handleEvent(fw::TEvent& event) {
+  if (event.what == fw::evCommand && session_->Run(event.message.command))
+    event.message.command = fw::cmQuit;
+  gw::TGwApplication::handleEvent(event);
+}
+
+}  // namespace voradex
