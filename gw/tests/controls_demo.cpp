@@ -160,14 +160,14 @@ class Demo : public gw::TGwApplication {
               gw::TGwFileDialog::create("Загрузка модели"_cp, "~З~агрузить"_cp, "*.MDL", 1102);
           char name[128] = "*.MDL";
           d->setData(name);
-          deskTop->execView(d);
+          gw::ExecViewReselect(deskTop, d);
           fw::destroy(d);
           clearEvent(e);
           break;
         }
         case cmChDir: {
           auto* d = gw::TGwChDirDialog::create();
-          deskTop->execView(d);
+          gw::ExecViewReselect(deskTop, d);
           fw::destroy(d);
           clearEvent(e);
           break;
@@ -202,6 +202,8 @@ std::string MakeDrive() {
 int gw_controls_main() {
   std::string root = MakeDrive();
   gw::RegisterGwTypes();
+  // No blinking: the screens of a run do not depend on when they are taken.
+  gw::CaretBlinkTicks = 1 << 30;
   {
     Demo app;
     app.run();
