@@ -199,7 +199,7 @@ namespace {
 
 Bitmap bytes(int w, int h, std::initializer_list<uint8_t> rows) {
   Bitmap b = {static_cast<uint8_t>(w), 0, static_cast<uint8_t>(h), 0};
-  b.insert(b.end(), rows);
+  for (uint8_t r : rows) b.push_back(r);
   return b;
 }
 

@@ -7,12 +7,15 @@
 #include <filesystem>
 #include <vector>
 
+#include "app_param_dialog.h"
 #include "app_shell.h"
+#include "data_grid_dialog.h"
 #include "framework/desktop.h"
 #include "framework/dialog.h"
 #include "framework/program.h"
 #include "framework/static_text.h"
 #include "gw/bgi_driver.h"
+#include "gw/dialog.h"
 #include "gw/event_driver.h"
 #include "gw/primitives.h"
 #include "gw/resource_file.h"
@@ -91,7 +94,7 @@ uint16_t GwScreens::ShowMessage(const Message& m) {
   if (key.empty()) return fw::cmCancel;
   ResourceDialog d(key);
   if (!d) return fw::cmCancel;
-  auto* text = new fw::TStaticText(MessageTextBounds(m.Lines), m.Text);
+  auto* text = new gw::TGwStaticText(MessageTextBounds(m.Lines), m.Text);
   d->insert(text);
   uint16_t result = d.Exec();
   d->remove(text);
@@ -113,13 +116,19 @@ std::optional<uint16_t> GwScreens::ExecNewModelDialog(std::string& samples, std:
   return result;
 }
 
-uint16_t GwScreens::ExecDataGrid(int, int, const TextTable&, const GridCheck&) {
-  return fw::cmCancel;
+uint16_t GwScreens::ExecDataGrid(int n, int N, const TextTable& texts, const GridCheck& accept) {
+  auto* d = new TDataDialog(n, N, texts, accept);
+  uint16_t result = fw::TProgram::deskTop->execView(d);
+  fw::destroy(d);
+  return result;
 }
 
-uint16_t GwScreens::ExecParamDialog(bool, int, std::string_view, std::span<const std::string>,
-                                    const ParamCheck&) {
-  return fw::cmCancel;
+uint16_t GwScreens::ExecParamDialog(bool forX, int count, std::string_view title,
+                                    std::span<const std::string> texts, const ParamCheck& accept) {
+  auto* d = new TParamDialog(forX, count, title, texts, accept);
+  uint16_t result = fw::TProgram::deskTop->execView(d);
+  fw::destroy(d);
+  return result;
 }
 
 void GwScreens::ShowReport(const Report& r) {

@@ -6,7 +6,9 @@
 #include "framework/desktop.h"
 #include "framework/menu_view.h"
 #include "framework/status_line.h"
+#include "gw/menus.h"
 #include "gw/primitives.h"
+#include "gw/status_line.h"
 #include "gw/view_services.h"
 #include "menus.h"
 
@@ -16,14 +18,21 @@ namespace {
 
 constexpr int kBarHeight = 16;  // the system font's 14 pixels + 2
 
+// The status line with the program's hints.
+class TModelStatusLine : public gw::TGwStatusLine {
+ public:
+  using gw::TGwStatusLine::TGwStatusLine;
+  std::string hint(uint16_t helpCtx) override { return std::string(ModelHint(helpCtx)); }
+};
+
 fw::TMenuBar* InitMenuBar(fw::TRect r) {
   r.b.y = r.a.y + kBarHeight;
-  return new fw::TMenuBar(r, ModelMenu());
+  return new gw::TGwMenuBar(r, ModelMenu());
 }
 
 fw::TStatusLine* InitStatusLine(fw::TRect r) {
   r.a.y = r.b.y - kBarHeight;
-  return new fw::TStatusLine(r, ModelStatusDefs());
+  return new TModelStatusLine(r, ModelStatusDefs());
 }
 
 fw::TDeskTop* InitDesktop(fw::TRect r) {

@@ -45,6 +45,9 @@ Session run_in_dir(std::string_view script,
   Session s;
   s.dir = fs::temp_directory_path() /
           ("assignment-" + std::to_string(getpid()) + "-" + std::to_string(n++));
+  // A directory left by an earlier run with the same process id must not
+  // leak its files (the printer listing is appended) into this one.
+  fs::remove_all(s.dir);
   fs::create_directories(s.dir);
   for (auto& [name, bytes] : files) std::ofstream(s.dir / name, std::ios::binary) << bytes;
   auto old = fs::current_path();

@@ -2,6 +2,7 @@
 #include "results_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -146,7 +147,8 @@ TEST(SmoResultsText, PriorityBlock) {
 }
 
 TEST(SmoResultsFile, EmptiedAtOpenAppendedWithCrLf) {
-  const auto path = std::filesystem::temp_directory_path() / "smo-results-test.smo";
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("smo-results-test-" + std::to_string(::getpid()) + ".smo");
   {
     std::ofstream old(path);
     old << "an older run\n";
