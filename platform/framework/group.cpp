@@ -144,17 +144,7 @@ uint16_t TGroup::execView(TView* p) {
   p->setState(sfModal, true);
   if (!saveOwner) insert(p);
   setCurrent(p, enterSelect);
-  uint16_t ret;
-  try {
-    ret = p->execute();
-  } catch (...) {
-    // A program ending inside the modal view leaves the view to its owner
-    // (a cached dialog is not the group's to delete).
-    if (!saveOwner && p->owner == this) remove(p);
-    p->setState(sfModal, false);
-    theTopView = saveTopView;
-    throw;
-  }
+  uint16_t ret = p->execute();
   if (!saveOwner && p->owner == this) remove(p);
   if (saveCurrent && contains(saveCurrent))
     setCurrent(saveCurrent, leaveSelect);
