@@ -12,6 +12,7 @@
 #include "gw/dialog_stream.h"
 #include "gw/event_driver.h"
 #include "gw/frame.h"
+#include "gw/icon.h"
 #include "gw/primitives.h"
 #include "gw/resource_file.h"
 #include "gw/view_layer.h"

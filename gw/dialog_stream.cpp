@@ -10,7 +10,6 @@
 #include "framework/window.h"
 #include "gw/dialog.h"
 #include "gw/font.h"
-#include "gw/icon.h"
 #include "gw/image.h"
 #include "gw/input_line.h"
 #include "gw/view_services.h"
@@ -312,13 +311,12 @@ void TStoredView::store(TStream& s) const {
   }
 }
 
-void RegisterGwDialogs() {
+void RegisterGwDialogRecords() {
   RegisterType(1010, &loadDialog);
   RegisterType(1011, &loadInputLine);
   RegisterType(1012, &loadButton);
   RegisterType(1017, &loadStaticText);
   RegisterType(1018, &loadLabel);
-  RegisterType(TGwIcon::kStreamId, &TGwIcon::load);
 }
 
 }  // namespace gw

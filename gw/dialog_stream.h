@@ -12,7 +12,6 @@
 //   1017 static text: text (string).
 //   1018 label: text (string), the linked subview's index (word, as above),
 //        lit (byte).
-//   1021 icon: the image's parts, then its value (word).
 #pragma once
 
 #include "framework/view.h"
@@ -20,8 +19,8 @@
 
 namespace gw {
 
-// Registers the dialog, input line, button, static text, label and icon.
-void RegisterGwDialogs();
+// Registers the dialog, input line, button, static text and label.
+void RegisterGwDialogRecords();
 
 // A view of those types (or any stored view) put as a registered object, for
 // the bundle writer. A view of a type without a stored form is put as null.

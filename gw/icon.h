@@ -1,6 +1,5 @@
-// The icon of the dialogs: an image with a value; a click on one icon of a
-// group selects it (drawn inverted) and deselects the others, so icons act
-// as a one-of-many choice.
+// Icons of dialogs: an image that inverts itself while selected; a click
+// makes it the chosen one of its group (command 101 with its value).
 #pragma once
 
 #include <cstdint>
@@ -9,16 +8,17 @@
 
 namespace gw {
 
-// Broadcast to the owner when an icon is clicked; InfoWord = its value.
-inline constexpr uint16_t cmGwIconClicked = 101;
+inline constexpr uint16_t cmGwIconChosen = 101;
 
 class TGwIcon : public TGwImage {
  public:
   static constexpr uint16_t kStreamId = 1021;
-  // The image's two forms (shared or owned parts); icons hear broadcasts.
+  // Parts shared as with TGwImage; icons hear the group's choice broadcast.
   TGwIcon(const fw::TRect& bounds, const uint8_t* mask, const uint8_t* glyph,
-          const uint8_t* picture);
-  TGwIcon(const fw::TRect& bounds, Bitmap mask, Bitmap glyph, Bitmap picture);
+          const uint8_t* picture)
+      : TGwImage(bounds, mask, glyph, picture) {
+    eventMask |= fw::evBroadcast;
+  }
   static TStreamable* load(TStream& s);
 
   uint16_t streamId() const override { return kStreamId; }
@@ -29,5 +29,8 @@ class TGwIcon : public TGwImage {
 
   uint16_t value = 0;
 };
+
+// The stream types of the dialog module that are built: icons and gauges.
+void RegisterGwDialogs();
 
 }  // namespace gw

@@ -47,6 +47,21 @@ class StoredSysFont : public gw::TStreamable {
   const gw::TGwBitmapFont& font_;
 };
 
+// An icon holding its own bitmaps.
+class OwnedIcon : public gw::TGwIcon {
+ public:
+  OwnedIcon(const fw::TRect& bounds, gw::Bitmap m, gw::Bitmap p)
+      : gw::TGwIcon(bounds, nullptr, nullptr, nullptr),
+        mask_(std::move(m)),
+        picture_(std::move(p)) {
+    mask = mask_.empty() ? nullptr : mask_.data();
+    picture = picture_.empty() ? nullptr : picture_.data();
+  }
+
+ private:
+  gw::Bitmap mask_, picture_;
+};
+
 template <typename T>
 std::unique_ptr<T> checked(T* p, const char* what) {
   if (!p) throw std::runtime_error(std::string(what) + " refused by its reader");
@@ -90,8 +105,8 @@ std::vector<uint8_t> BuildBundle(const Sources& src) {
 
   auto icon = [&](const std::string& file) {
     Art a = art(src, file);
-    return std::make_unique<gw::TGwIcon>(fw::TRect(0, 0, a.width, a.height), ArtMask(a),
-                                         gw::Bitmap{}, ArtPicture(a));
+    return std::make_unique<OwnedIcon>(fw::TRect(0, 0, a.width, a.height), ArtMask(a),
+                                       ArtPicture(a));
   };
   for (auto [key, file] : {std::pair{"IR_CRITICAL", "ir_critical.art"},
                            {"IR_ERROR", "ir_error.art"},

@@ -10,6 +10,7 @@
 #include "gw/dialog.h"
 #include "gw/event_driver.h"
 #include "gw/gauge.h"
+#include "gw/icon.h"
 #include "gw/input_line.h"
 #include "gw/primitives.h"
 #include "gw/scroll_bar.h"
@@ -179,6 +180,39 @@ TEST_F(Controls, InputLineScrollsByThirdsAndHomeComesBack) {
   l->handleEvent(home);
   EXPECT_EQ(l->firstPos, 0);
   EXPECT_EQ(l->curPos, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Controls, IconsChooseOneAndKeepTheirRecord) {
+  static const uint8_t kMask[] = {8, 0, 2, 0, 0x0F, 0xF0};
+  TGwIcon* icons[3];
+  for (int i = 0; i < 3; ++i) {
+    icons[i] = new TGwIcon(TRect(10 + 20 * i, 10, 18 + 20 * i, 12), kMask, nullptr, nullptr);
+    icons[i]->value = static_cast<uint16_t>(i + 1);
+    root->insert(icons[i]);
+  }
+  fw::TEvent click;
+  click.what = fw::evMouseDown;
+  click.mouse.where = TPoint{31, 11};
+  icons[1]->handleEvent(click);
+  EXPECT_FALSE(icons[0]->state & fw::sfSelected);
+  EXPECT_TRUE(icons[1]->state & fw::sfSelected);
+  EXPECT_FALSE(icons[2]->state & fw::sfSelected);
+  RegisterGwDialogs();
+  TStream s;
+  s.put(icons[2]);
+  TStream back(s.bytes());
+  std::unique_ptr<TStreamable> copy(back.get());
+  auto* icon = dynamic_cast<TGwIcon*>(copy.get());
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->value, 3);
+  EXPECT_EQ(icon->size, (TPoint{8, 2}));
+  TStream again;
+  again.put(icon);
+  EXPECT_EQ(again.bytes(), s.bytes());
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Stored dialogs: a dialog with its controls put on a stream and read back,
-// damaged records refused, and the icons' one-of-many choice.
+// and damaged records refused.
 #include "gw/dialog_stream.h"
 
 #include <memory>
@@ -22,6 +22,8 @@ using namespace gw;
 using namespace pc::literals;
 using gw_test::GwTest;
 using Bytes = std::vector<uint8_t>;
+
+const uint8_t kMask[] = {8, 0, 1, 0, 0x0F};
 
 class DialogStream : public GwTest {
  protected:
@@ -47,8 +49,7 @@ class DialogStream : public GwTest {
     d->insert(line);
     d->insert(TGwLabel::create(fw::TRect(20, 34, 21, 35), "~Ч~исло"_cp, line));
     d->insert(new TGwStaticText(fw::TRect(20, 60, 300, 90), "\x03" + std::string("Текст"_cp)));
-    Bitmap mask = {8, 0, 1, 0, 0x0F};
-    auto* icon = new TGwIcon(fw::TRect(280, 30, 288, 31), std::move(mask), {}, {});
+    auto* icon = new TGwIcon(fw::TRect(280, 30, 288, 31), kMask, nullptr, nullptr);
     icon->value = 3;
     d->insert(icon);
     auto* ok = new TGwButton(fw::TRect(20, 100, 140, 122), "~С~оздать"_cp, fw::cmOK, fw::bfDefault);
@@ -126,25 +127,6 @@ TEST_F(DialogStream, DamagedRecordsGiveNothing) {
   unknown[count + 2] = 0x55;
   TStream s2(unknown);
   EXPECT_EQ(s2.get(), nullptr);
-}
-
-TEST_F(DialogStream, IconsChooseOneOfMany) {
-  fw::TGroup g(fw::TRect(0, 0, 200, 50));
-  std::vector<TGwIcon*> icons;
-  for (uint16_t v = 1; v <= 3; ++v) {
-    auto* i = new TGwIcon(fw::TRect(v * 40, 0, v * 40 + 32, 32), nullptr, nullptr, nullptr);
-    i->value = v;
-    g.insert(i);
-    icons.push_back(i);
-  }
-  for (int clicked : {1, 2, 0}) {
-    fw::TEvent e;
-    e.what = fw::evMouseDown;
-    icons[clicked]->handleEvent(e);
-    EXPECT_EQ(e.what, fw::evNothing);
-    for (int i = 0; i < 3; ++i)
-      EXPECT_EQ(bool(icons[i]->state & fw::sfSelected), i == clicked) << clicked << i;
-  }
 }
 
 }  // namespace

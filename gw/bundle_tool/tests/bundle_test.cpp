@@ -16,6 +16,7 @@
 #include "gw/bundle_tool/contents.h"
 #include "gw/bundle_tool/sysfont.h"
 #include "gw/dialog_stream.h"
+#include "gw/icon.h"
 #include "gw/image.h"
 #include "gw/primitives.h"
 #include "gw/raster_font.h"
