@@ -46,9 +46,20 @@ struct ViewFields {
   }
 };
 
+// Stored views lie on a screen: anything larger is a damaged record.
+constexpr int kMaxExtent = 1024;
+
+bool onScreen(const fw::TView& v) {
+  auto within = [](fw::TPoint p, int lo) {
+    return p.x >= lo && p.y >= lo && p.x <= kMaxExtent && p.y <= kMaxExtent;
+  };
+  return within(v.size, 0) && within(v.origin, -kMaxExtent);
+}
+
 ViewFields readView(TStream& s) {
   fw::TView v{fw::TRect(0, 0, 0, 0)};
   LoadViewFields(s, v);
+  if (!onScreen(v)) s.fail();
   ViewFields f;
   f.origin = v.origin;
   f.size = v.size;
@@ -141,7 +152,7 @@ TStreamable* loadDialog(TStream& s) {
   for (uint16_t i = 0; i < count && s.ok(); ++i) {
     TStreamable* p = s.get();
     auto* v = dynamic_cast<fw::TView*>(p);
-    if (!v) {
+    if (!v || !onScreen(*v)) {
       delete p;
       s.fail();
       break;

@@ -123,6 +123,11 @@ TEST_F(DialogStream, DamagedRecordsGiveNothing) {
   more[count] = 9;
   TStream s1(more);
   EXPECT_EQ(s1.get(), nullptr);
+  // A view larger than any screen.
+  Bytes huge = b;
+  huge[2 + 4 + 1] = 0x75;
+  TStream s3(huge);
+  EXPECT_EQ(s3.get(), nullptr);
   Bytes unknown = b;
   unknown[count + 2] = 0x55;
   TStream s2(unknown);
