@@ -11,6 +11,7 @@
 #include "gw/bitmap_font.h"
 #include "gw/event_driver.h"
 #include "gw/frame.h"
+#include "gw/icon.h"
 #include "gw/primitives.h"
 #include "gw/resource_file.h"
 #include "gw/view_layer.h"
@@ -143,6 +144,7 @@ void RegisterGwTypes() {
   RegisterGwBGI();
   RegisterGwViews();
   RegisterType(TGwFrame::kStreamId, &TGwFrame::load);
+  RegisterGwDialogs();
 }
 
 }  // namespace gw

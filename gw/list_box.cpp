@@ -7,6 +7,7 @@
 #include "gw/font.h"
 #include "gw/image.h"
 #include "gw/input_line.h"
+#include "gw/msgbox.h"
 #include "gw/primitives.h"
 #include "gw/scroll_bar.h"
 #include "gw/view_services.h"
@@ -96,8 +97,20 @@ void TGwSortedListBox::handleEvent(fw::TEvent& event) {
 
 // The drop-down window.
 
-TGwHistoryWindow::TGwHistoryWindow(const TRect& bounds, std::vector<std::string> items)
-    : fw::TWindow(bounds, "", fw::wnNoNumber) {
+namespace {
+// The history list: colours 1..5 of its window's palette.
+class TGwHistoryViewer : public TGwListBox {
+ public:
+  using TGwListBox::TGwListBox;
+  const fw::TPalette& getPalette() const override {
+    static const fw::TPalette p("\x01\x02\x03\x04\x05", 5);
+    return p;
+  }
+};
+}  // namespace
+
+TGwHistoryWindow::TGwHistoryWindow(const TRect& bounds, std::vector<std::string> items, bool own)
+    : fw::TWindow(bounds, "", fw::wnNoNumber), ownColours(own) {
   flags = 0x80;
   state |= sfGwOwnClip;
   TRect in = getExtent();
@@ -112,13 +125,15 @@ TGwHistoryWindow::TGwHistoryWindow(const TRect& bounds, std::vector<std::string>
     bar = b;
     in.b.x = b->origin.x;
   }
-  viewer = new TGwListBox(in, 1, bar);
+  viewer = own ? new TGwHistoryViewer(in, 1, bar) : new TGwListBox(in, 1, bar);
   insert(viewer);
   viewer->newList(std::move(items));
   if (viewer->range > 1) viewer->focusItem(1);
 }
 
 const fw::TPalette& TGwHistoryWindow::getPalette() const {
+  static const fw::TPalette none;
+  if (!ownColours) return none;
   static const fw::TPalette p("\x36\x37\x38\x39\x3A\x00\x00\x08\x09\x0A\x0B\x0C\x0D\x0E\x0F", 15);
   return p;
 }
@@ -203,7 +218,7 @@ bool TGwHistory::dropDown() {
   TGwHistoryWindow* w = initHistoryWindow(r);
   if (!w) return false;
   bool chosen = false;
-  if (owner->execView(w) == fw::cmOK) {
+  if (ExecViewReselect(owner, w) == fw::cmOK) {
     std::string s = w->getSelection();
     if (static_cast<int>(s.size()) > link->maxLen - 1)
       s.resize(static_cast<size_t>(link->maxLen - 1));
@@ -251,7 +266,7 @@ TGwListHistory::TGwListHistory(const TRect& bounds, TGwInputLine* aLink, uint8_t
 
 TGwHistoryWindow* TGwListHistory::initHistoryWindow(const TRect& r) {
   if (list.empty() || fw::historyList(historyId).empty()) return nullptr;
-  auto* w = new TGwHistoryWindow(r, list);
+  auto* w = new TGwHistoryWindow(r, list, false);
   w->helpCtx = link ? link->helpCtx : 0;
   return w;
 }

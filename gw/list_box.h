@@ -53,11 +53,14 @@ class TGwSortedListBox : public TGwListBox {
 // The drop-down list of a history button: a thin window with a list.
 class TGwHistoryWindow : public fw::TWindow {
  public:
-  TGwHistoryWindow(const fw::TRect& bounds, std::vector<std::string> items);
+  // `ownColours` false: the list's colours pass through to the owner (a
+  // list history's drop-down).
+  TGwHistoryWindow(const fw::TRect& bounds, std::vector<std::string> items, bool ownColours = true);
   void handleEvent(fw::TEvent& event) override;
   const fw::TPalette& getPalette() const override;
   std::string getSelection();
   TGwListBox* viewer = nullptr;
+  bool ownColours;
 };
 
 class TGwHistory : public fw::THistory {

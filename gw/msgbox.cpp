@@ -46,10 +46,19 @@ TGwDialog* BuildMessageDialog(const fw::TRect& r, std::string_view msg, uint16_t
   return d;
 }
 
+uint16_t ExecViewReselect(fw::TGroup* group, fw::TView* view) {
+  fw::TView* saved = group->current;
+  uint16_t c = group->execView(view);
+  if (saved && group->contains(saved) && group->current == saved &&
+      !(saved->state & fw::sfSelected))
+    saved->setState(fw::sfSelected, true);
+  return c;
+}
+
 uint16_t MessageBoxRect(const fw::TRect& r, std::string_view msg, uint16_t options) {
   if (!fw::TProgram::deskTop) return fw::cmCancel;
   TGwDialog* d = BuildMessageDialog(r, msg, options);
-  uint16_t c = fw::TProgram::deskTop->execView(d);
+  uint16_t c = ExecViewReselect(fw::TProgram::deskTop, d);
   fw::destroy(d);
   return c;
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/geometry.h"
+#include "framework/group.h"
 #include "gw/msgbox_kinds.h"
 
 namespace gw {
@@ -16,6 +16,10 @@ class TGwDialog;
 
 // Resource key of a font for message texts (empty: the view's font).
 extern std::string MsgBoxFont;
+
+// Runs `view` modally in `group` and selects again the view that was current
+// there (the framework leaves it focused but not selected).
+uint16_t ExecViewReselect(fw::TGroup* group, fw::TView* view);
 
 // The text is given formatted. The result is the command that ended the box
 // (cmCancel for Esc or the close box; cmCancel when there is no desktop).

@@ -2,13 +2,23 @@
 // bar, a status line, a window with a list and its scroll bar, a dialog with
 // an input line, a label, a static text, a gauge and buttons; menu commands
 // open a message box and the progress of a gauge.
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "framework/desktop.h"
 #include "framework/window.h"
 #include "gw/application.h"
+#include "gw/chdir_dialog.h"
+#include "gw/cluster.h"
 #include "gw/dialog.h"
+#include "gw/dos_path.h"
+#include "gw/file_dialog.h"
 #include "gw/font.h"
 #include "gw/frame.h"
 #include "gw/gauge.h"
@@ -27,7 +37,7 @@ namespace {
 
 std::string T(std::string_view s) { return std::string(s); }
 
-constexpr uint16_t cmMessage = 100, cmQuestion = 101, cmStep = 102;
+constexpr uint16_t cmMessage = 100, cmQuestion = 101, cmStep = 102, cmOpen = 103, cmChDir = 104;
 
 class Background : public gw::TGwBackground {
  public:
@@ -63,7 +73,9 @@ fw::TMenuBar* makeMenuBar(fw::TRect r) {
   return new gw::TGwMenuBar(
       r,
       fw::TMenu{fw::subMenu(T("~Ф~айл"_cp), fw::kbAltF,
-                            {fw::item(T("~С~ообщение"_cp), cmMessage, fw::kbF2, 0, "F2"),
+                            {fw::item(T("~О~ткрыть"_cp), cmOpen, fw::kbF3, 0, "F3"),
+                             fw::item(T("~К~аталог"_cp), cmChDir, fw::kbF4, 0, "F4"),
+                             fw::item(T("~С~ообщение"_cp), cmMessage, fw::kbF2, 0, "F2"),
                              fw::item(T("~В~опрос"_cp), cmQuestion, 0, 0, ""), fw::newLine(),
                              fw::item(T("~В~ыход"_cp), fw::cmQuit, fw::kbAltX, 0, "Alt-X")}),
                 fw::subMenu(T("~О~кно"_cp), fw::kbAltW,
@@ -95,22 +107,37 @@ class Demo : public gw::TGwApplication {
     w->insert(new Names(in, bar));
     deskTop->insert(w);
 
-    auto* dlg = new gw::TGwDialog(fw::TRect(264, 60, 624, 290), "Диалог"_cp);
-    auto* line = new gw::TGwInputLine(fw::TRect(20, 56, 235, 74), 40);
+    auto* dlg = new gw::TGwDialog(fw::TRect(264, 4, 632, 314), "Диалог"_cp);
+    auto* line = new gw::TGwInputLine(fw::TRect(20, 44, 215, 62), 40);
     line->data = "model.mdl";
     dlg->insert(line);
-    if (auto* l = gw::TGwLabel::create(fw::TRect(20, 40, 120, 54), "~И~мя файла"_cp, line))
+    if (auto* l = gw::TGwLabel::create(fw::TRect(20, 28, 120, 42), "~И~мя файла"_cp, line))
       dlg->insert(l);
-    auto* t = gw::TGwStaticText::initAuto("\x03" + T("Графические элементы"_cp) + "\r\r" +
-                                          T("строка текста"_cp));
-    t->moveTo(20, 84);
+    fw::historyAdd(1, "first.mdl");
+    dlg->insert(new gw::TGwHistory(fw::TRect(215, 43, 230, 63), line, 1));
+    auto* t =
+        gw::TGwStaticText::initAuto("\x03" + T("Элементы"_cp) + "\r\r" + T("строка текста"_cp));
+    t->moveTo(250, 28);
     dlg->insert(t);
-    gauge = new gw::TGwPercentGauge(fw::TRect(20, 140, 340, 158));
+    auto* checks = new gw::TGwCheckBoxes(fw::TRect(20, 74, 170, 128),
+                                         {T("~П~ервый"_cp), T("~В~торой"_cp), T("~Т~ретий"_cp)});
+    checks->value = 5;
+    dlg->insert(checks);
+    auto* radios = new gw::TGwRadioButtons(fw::TRect(190, 74, 340, 128),
+                                           {T("~О~дин"_cp), T("~Д~ва"_cp), T("Т~р~и"_cp)});
+    radios->value = radios->sel = 1;
+    dlg->insert(radios);
+    auto* listBar = new gw::TGwScrollBar(fw::TRect(170, 132, 185, 216));
+    dlg->insert(listBar);
+    auto* list = new gw::TGwSortedListBox(fw::TRect(20, 132, 170, 216), 1, listBar);
+    dlg->insert(list);
+    list->newList({"alpha", "beta", "delta", "epsilon", "eta", "gamma", "iota", "kappa", "zeta"});
+    gauge = new gw::TGwPercentGauge(fw::TRect(200, 150, 340, 168));
     gauge->setParams(1, 0, 3);
     dlg->insert(gauge);
     dlg->insert(
-        new gw::TGwButton(fw::TRect(40, 180, 160, 202), "~Д~а"_cp, fw::cmOK, fw::bfDefault));
-    dlg->insert(new gw::TGwButton(fw::TRect(200, 180, 320, 202), "О~т~менить"_cp, fw::cmCancel, 0));
+        new gw::TGwButton(fw::TRect(40, 250, 160, 272), "~Д~а"_cp, fw::cmOK, fw::bfDefault));
+    dlg->insert(new gw::TGwButton(fw::TRect(200, 250, 320, 272), "О~т~менить"_cp, fw::cmCancel, 0));
     dlg->selectNext(false);
     deskTop->insert(dlg);
   }
@@ -128,6 +155,23 @@ class Demo : public gw::TGwApplication {
                          gw::mfConfirmation | gw::mfGwYes | gw::mfGwNo | gw::mfGwCancel);
           clearEvent(e);
           break;
+        case cmOpen: {
+          auto* d =
+              gw::TGwFileDialog::create("Загрузка модели"_cp, "~З~агрузить"_cp, "*.MDL", 1102);
+          char name[128] = "*.MDL";
+          d->setData(name);
+          gw::ExecViewReselect(deskTop, d);
+          fw::destroy(d);
+          clearEvent(e);
+          break;
+        }
+        case cmChDir: {
+          auto* d = gw::TGwChDirDialog::create();
+          gw::ExecViewReselect(deskTop, d);
+          fw::destroy(d);
+          clearEvent(e);
+          break;
+        }
         case cmStep:
           gauge->setValue(gauge->value + 1);
           clearEvent(e);
@@ -142,10 +186,29 @@ class Demo : public gw::TGwApplication {
 
 }  // namespace
 
+// Drive C: over a directory of known files, so that the dialogs show the same.
+std::string MakeDrive() {
+  char tmpl[] = "/tmp/gwctlXXXXXX";
+  if (!::mkdtemp(tmpl)) return {};
+  std::string root = tmpl;
+  for (const char* d : {"/models", "/models/old", "/models/new"}) ::mkdir((root + d).c_str(), 0755);
+  for (const char* f : {"/models/one.mdl", "/models/two.mdl", "/models/notes.txt"})
+    std::ofstream(root + f) << "x";
+  gw::DosRoot = root;
+  if (::chdir((root + "/models").c_str()) != 0) return {};
+  return root;
+}
+
 int gw_controls_main() {
+  std::string root = MakeDrive();
   gw::RegisterGwTypes();
-  Demo app;
-  app.run();
-  app.shutDown();
+  // No blinking: the screens of a run do not depend on when they are taken.
+  gw::CaretBlinkTicks = 1 << 30;
+  {
+    Demo app;
+    app.run();
+    app.shutDown();
+  }
+  if (!root.empty() && ::chdir("/") == 0) std::filesystem::remove_all(root);
   return 0;
 }
