@@ -20,6 +20,7 @@
 #include "gw/event_driver.h"
 #include "gw/primitives.h"
 #include "gw/resource_file.h"
+#include "help_viewer_dialog.h"
 #include "messages.h"
 #include "model_file.h"
 #include "pc/cp866.h"
@@ -202,7 +203,16 @@ void GwScreens::ShowAbout() {
   if (d) d.Exec();
 }
 
-bool GwScreens::ShowHelp(THelpBook&) { return false; }
+bool GwScreens::ShowHelp(THelpBook& book) {
+  THelpDialog* d = MakeHelpDialog(book, 1);
+  if (!d || !d->viewer) {
+    if (d) fw::destroy(d);
+    return false;
+  }
+  fw::TProgram::deskTop->execView(d);
+  fw::destroy(d);
+  return true;
+}
 
 bool GwScreens::RunDosShell() {
   if (!ShellTerminalAttached()) return false;
