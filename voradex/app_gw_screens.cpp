@@ -9,6 +9,7 @@
 
 #include "app_fallback_dialogs.h"
 #include "app_param_dialog.h"
+#include "app_progress_dialog.h"
 #include "app_shell.h"
 #include "data_grid_dialog.h"
 #include "framework/desktop.h"
@@ -82,12 +83,6 @@ class ResourceDialog {
  private:
   gw::TStreamable* obj_;
   fw::TDialog* dialog_ = nullptr;
-};
-
-class SilentProgress : public ProgressView {
- public:
-  void SetStep(std::string_view) override {}
-  void Advance(int) override {}
 };
 
 }  // namespace
@@ -179,8 +174,9 @@ std::optional<std::string> GwScreens::ChooseModelFile(bool forSaving) {
   return pc::cp866::to_utf8(texts[0]);
 }
 
-std::unique_ptr<ProgressView> GwScreens::OpenProgress(std::string_view, int, int, int) {
-  return std::make_unique<SilentProgress>();
+std::unique_ptr<ProgressView> GwScreens::OpenProgress(std::string_view title, int min, int max,
+                                                      int lines) {
+  return std::make_unique<GwProgress>(title, min, max, lines);
 }
 
 void GwScreens::Delay(int ms) { pc::machine().delay(ms); }
