@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <vector>
 
+#include "app_fallback_dialogs.h"
 #include "app_param_dialog.h"
+#include "app_progress_dialog.h"
 #include "app_shell.h"
 #include "data_grid_dialog.h"
 #include "framework/desktop.h"
@@ -19,6 +21,7 @@
 #include "gw/event_driver.h"
 #include "gw/primitives.h"
 #include "gw/resource_file.h"
+#include "help_viewer_dialog.h"
 #include "messages.h"
 #include "model_file.h"
 #include "pc/cp866.h"
@@ -34,8 +37,9 @@ constexpr uint16_t cmDropDirectory = 805;
 // A dialog of the resource file, released when done with.
 class ResourceDialog {
  public:
-  explicit ResourceDialog(std::string_view key) : obj_(gw::GetResource(key)) {
+  ResourceDialog(std::string_view key, GwScreens& screens) : obj_(gw::GetResource(key)) {
     dialog_ = dynamic_cast<fw::TDialog*>(obj_);
+    if (!obj_) dialog_ = screens.Fallback(key);
     // The cached dialog would keep the focus of its last use.
     if (!dialog_) return;
     fw::TView* control = nullptr;
@@ -86,18 +90,26 @@ class ResourceDialog {
   fw::TDialog* dialog_ = nullptr;
 };
 
-class SilentProgress : public ProgressView {
- public:
-  void SetStep(std::string_view) override {}
-  void Advance(int) override {}
-};
-
 }  // namespace
+
+GwScreens::~GwScreens() {
+  for (auto& [key, d] : fallbacks_) fw::destroy(d);
+}
+
+fw::TDialog* GwScreens::Fallback(std::string_view key) {
+  auto it = fallbacks_.find(key);
+  if (it == fallbacks_.end()) {
+    fw::TDialog* d = BuildFallbackDialog(key);
+    if (!d) return nullptr;
+    it = fallbacks_.emplace(std::string(key), d).first;
+  }
+  return it->second;
+}
 
 uint16_t GwScreens::ShowMessage(const Message& m) {
   std::string_view key = MessageDialogName(m.Kind);
   if (key.empty()) return fw::cmCancel;
-  ResourceDialog d(key);
+  ResourceDialog d(key, *this);
   if (!d) return fw::cmCancel;
   auto* text = new gw::TGwStaticText(MessageTextBounds(m.Lines), m.Text);
   d->insert(text);
@@ -108,7 +120,7 @@ uint16_t GwScreens::ShowMessage(const Message& m) {
 }
 
 std::optional<uint16_t> GwScreens::ExecNewModelDialog(std::string& samples, std::string& factors) {
-  ResourceDialog d("ModelCreateDialog");
+  ResourceDialog d("ModelCreateDialog", *this);
   if (!d) return std::nullopt;
   d.sizes_ = {3, 3};
   d.SetTexts({samples, factors});
@@ -144,7 +156,7 @@ void GwScreens::ShowReport(const Report& r) {
 }
 
 std::optional<uint16_t> GwScreens::ExecReportSaveDialog(std::string& fileName) {
-  ResourceDialog d("ReportSaveDialog");
+  ResourceDialog d("ReportSaveDialog", *this);
   if (!d) return std::nullopt;
   d.sizes_ = {d->dataSize()};
   uint16_t result = d.Exec();
@@ -154,7 +166,7 @@ std::optional<uint16_t> GwScreens::ExecReportSaveDialog(std::string& fileName) {
 }
 
 std::optional<std::string> GwScreens::ChooseModelFile(bool forSaving) {
-  ResourceDialog d(forSaving ? "FileStoreAsDialog" : "FileLoadDialog");
+  ResourceDialog d(forSaving ? "FileStoreAsDialog" : "FileLoadDialog", *this);
   if (!d) return std::nullopt;
   d.sizes_ = {d->dataSize()};
   std::error_code ec;
@@ -167,14 +179,15 @@ std::optional<std::string> GwScreens::ChooseModelFile(bool forSaving) {
   return pc::cp866::to_utf8(texts[0]);
 }
 
-std::unique_ptr<ProgressView> GwScreens::OpenProgress(std::string_view, int, int, int) {
-  return std::make_unique<SilentProgress>();
+std::unique_ptr<ProgressView> GwScreens::OpenProgress(std::string_view title, int min, int max,
+                                                      int lines) {
+  return std::make_unique<GwProgress>(title, min, max, lines);
 }
 
 void GwScreens::Delay(int ms) { pc::machine().delay(ms); }
 
 void GwScreens::ChangeDirectory() {
-  ResourceDialog d("FileChangeDirDialog");
+  ResourceDialog d("FileChangeDirDialog", *this);
   if (!d) return;
   if (d.Exec() != fw::cmOK) {
     // The cached dialog forgets the directory typed into it.
@@ -187,11 +200,20 @@ void GwScreens::ChangeDirectory() {
 }
 
 void GwScreens::ShowAbout() {
-  ResourceDialog d("HelpAboutDialog");
+  ResourceDialog d("HelpAboutDialog", *this);
   if (d) d.Exec();
 }
 
-bool GwScreens::ShowHelp(THelpBook&) { return false; }
+bool GwScreens::ShowHelp(THelpBook& book) {
+  THelpDialog* d = MakeHelpDialog(book, 1);
+  if (!d || !d->viewer) {
+    if (d) fw::destroy(d);
+    return false;
+  }
+  fw::TProgram::deskTop->execView(d);
+  fw::destroy(d);
+  return true;
+}
 
 bool GwScreens::RunDosShell() {
   if (!ShellTerminalAttached()) return false;

@@ -4,12 +4,27 @@
 // and the framework's command set.
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "app_screens.h"
+
+namespace fw {
+class TDialog;
+}
 
 namespace voradex {
 
 class GwScreens : public AppScreens {
  public:
+  GwScreens() = default;
+  ~GwScreens() override;
+  GwScreens(const GwScreens&) = delete;
+  GwScreens& operator=(const GwScreens&) = delete;
+  // The dialog built in code for a resource key the resource file lacks,
+  // kept for the run as the resource ones are; null for keys without one.
+  fw::TDialog* Fallback(std::string_view key);
+
   uint16_t ShowMessage(const Message& m) override;
   std::optional<uint16_t> ExecNewModelDialog(std::string& samples, std::string& factors) override;
   uint16_t ExecDataGrid(int n, int N, const TextTable& texts, const GridCheck& accept) override;
@@ -27,6 +42,9 @@ class GwScreens : public AppScreens {
   bool RunDosShell() override;
   fw::TCommandSet Commands() override;
   void SetCommands(const fw::TCommandSet& commands) override;
+
+ private:
+  std::map<std::string, fw::TDialog*, std::less<>> fallbacks_;
 };
 
 }  // namespace voradex

@@ -76,7 +76,14 @@ TModelApp::TModelApp(std::string programDir)
 void TModelApp::handleEvent(fw::TEvent& event) {
   if (event.what == fw::evCommand && session_->Run(event.message.command))
     event.message.command = fw::cmQuit;
+  bool key = event.what == fw::evKeyDown;
   gw::TGwApplication::handleEvent(event);
+  // A bar's hot key comes back as a command once the bars have seen it, so
+  // it goes round again to reach the commands above.
+  if (key && event.what == fw::evCommand) {
+    putEvent(event);
+    clearEvent(event);
+  }
 }
 
 }  // namespace voradex

@@ -14,6 +14,7 @@
 #include "gw/input_line.h"
 #include "gw/primitives.h"
 #include "gw/scroll_bar.h"
+#include "gw/scroller.h"
 #include "gw/view_layer.h"
 #include "gw/view_services.h"
 #include "pc/machine.h"
@@ -213,6 +214,49 @@ TEST_F(Controls, IconsChooseOneAndKeepTheirRecord) {
   TStream again;
   again.put(icon);
   EXPECT_EQ(again.bytes(), s.bytes());
+}
+
+}  // namespace
+
+namespace {
+
+// Contents up to the limit: colour 1 left of x 60, colour 2 from there.
+class Halves : public TGwScroller {
+ public:
+  Halves(const TRect& r) : TGwScroller(r, nullptr, nullptr) { options |= ofGwPaletteRoot; }
+  const fw::TPalette& getPalette() const override {
+    static const fw::TPalette p("\x07", 1);
+    return p;
+  }
+  void drawContents(TPoint, const TRect& area) override {
+    TPoint org = ScreenOrigin(*this);
+    for (int half = 0; half < 2; ++half) {
+      TRect r = area;
+      r.intersect(half ? TRect(60, 0, limit.x, limit.y) : TRect(0, 0, 60, limit.y));
+      if (r.isEmpty()) continue;
+      r.move(org.x - delta.x, org.y - delta.y);
+      GrBar(r.a.x, r.a.y, r.b.x - 1, r.b.y - 1, static_cast<uint8_t>(1 + half));
+    }
+  }
+};
+
+TEST_F(Controls, ScrollerDrawsTheShiftedContentsAndFillsBeyond) {
+  auto* s = new Halves(TRect(200, 100, 300, 150));
+  root->insert(s);
+  s->setLimit(200, 100);
+  s->delta = TPoint{40, 20};  // as its bars would set it
+  s->drawView();
+  EXPECT_EQ(m.fb.get(210, 110), 1);  // contents (50, 30)
+  EXPECT_EQ(m.fb.get(230, 110), 2);  // contents (70, 30)
+  // Contents smaller than the view: the rest right of and below them.
+  s->delta = TPoint{0, 0};
+  s->setLimit(80, 40);
+  s->drawView();
+  uint8_t bg = static_cast<uint8_t>(s->getColor(1));
+  ASSERT_EQ(bg, 7);
+  EXPECT_EQ(m.fb.get(270, 110), 2);
+  EXPECT_EQ(m.fb.get(290, 110), bg);
+  EXPECT_EQ(m.fb.get(210, 145), bg);
 }
 
 }  // namespace
