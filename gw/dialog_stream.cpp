@@ -1,17 +1,25 @@
-// Storing and loading dialogs with their controls; labels find their linked
-// control by its place among the dialog's stored subviews.
+// Storing and loading dialogs with their controls; references between
+// siblings (a label's control, a list's bar, a dialog's named controls) are
+// places among the dialog's stored subviews, resolved once all are read.
 #include "gw/dialog_stream.h"
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "framework/frame.h"
 #include "framework/group.h"
+#include "framework/scroll_bar.h"
 #include "framework/window.h"
+#include "gw/chdir_dialog.h"
 #include "gw/dialog.h"
+#include "gw/file_dialog.h"
 #include "gw/font.h"
-#include "gw/image.h"
 #include "gw/input_line.h"
+#include "gw/list_box.h"
+#include "gw/scroll_bar.h"
 #include "gw/view_services.h"
 
 namespace gw {
@@ -74,7 +82,7 @@ ViewFields readView(TStream& s) {
 }
 
 // A control made from its record: the layer's type with a stored form.
-template <typename Base>
+template <typename Base, bool = std::is_base_of_v<TStreamable, Base>>
 class Stored : public Base, public TStreamable {
  public:
   using Base::Base;
@@ -82,26 +90,15 @@ class Stored : public Base, public TStreamable {
   void store(TStream& s) const override { TStoredView(*this).store(s); }
 };
 
-// The labels of the dialog being loaded, with the index of their link.
-std::vector<std::vector<std::pair<fw::TLabel*, int>>>& pendingLinks() {
-  static std::vector<std::vector<std::pair<fw::TLabel*, int>>> stack;
-  return stack;
-}
-
-// The subviews a dialog stores: all but its frame, in insertion order.
-std::vector<const fw::TView*> storedSubviews(const fw::TGroup& g, const fw::TView* frame) {
-  std::vector<const fw::TView*> out;
-  g.forEachInserted([&](fw::TView* v) {
-    if (v != frame) out.push_back(v);
-  });
-  return out;
-}
-
-int indexIn(const std::vector<const fw::TView*>& views, const fw::TView* v) {
-  for (size_t i = 0; i < views.size(); ++i)
-    if (views[i] == v) return static_cast<int>(i) + 1;
-  return 0;
-}
+// A type stored already under a plainer form (the list viewer's) takes the
+// record of its own type.
+template <typename Base>
+class Stored<Base, true> : public Base {
+ public:
+  using Base::Base;
+  uint16_t streamId() const override { return TStoredView(*this).streamId(); }
+  void store(TStream& s) const override { TStoredView(*this).store(s); }
+};
 
 // A label as stored, sized already (not measured again).
 class LoadedLabel : public TGwLabel, public TStreamable {
@@ -111,11 +108,52 @@ class LoadedLabel : public TGwLabel, public TStreamable {
   void store(TStream& s) const override { TStoredView(*this).store(s); }
 };
 
+using Subviews = std::vector<fw::TView*>;
+using Fixup = std::function<void(const Subviews&)>;
+
+// The references of the dialogs being read, resolved when each is complete.
+std::vector<std::vector<Fixup>>& fixups() {
+  static std::vector<std::vector<Fixup>> stack;
+  return stack;
+}
+
+void later(Fixup f) {
+  if (!fixups().empty()) fixups().back().push_back(std::move(f));
+}
+
+template <typename T>
+T* peer(const Subviews& subs, int ref) {
+  return ref >= 1 && ref <= static_cast<int>(subs.size()) ? dynamic_cast<T*>(subs[ref - 1])
+                                                          : nullptr;
+}
+
+// The subviews a dialog stores: all but its frame, in insertion order.
+std::vector<const fw::TView*> storedSubviews(const fw::TGroup& g) {
+  auto* w = dynamic_cast<const fw::TWindow*>(&g);
+  const fw::TView* frame = w ? w->frame : nullptr;
+  std::vector<const fw::TView*> out;
+  g.forEachInserted([&](fw::TView* v) {
+    if (v != frame) out.push_back(v);
+  });
+  return out;
+}
+
+// The reference from `self` to a sibling.
+uint16_t ref(const fw::TView& self, const fw::TView* other) {
+  if (!self.owner || !other) return 0;
+  const auto subs = storedSubviews(*self.owner);
+  for (size_t i = 0; i < subs.size(); ++i)
+    if (subs[i] == other) return static_cast<uint16_t>(i + 1);
+  return 0;
+}
+
 // Fonts that stored input lines bring with them; the lines do not own them.
 std::vector<std::unique_ptr<TStreamable>>& inputLineFonts() {
   static std::vector<std::unique_ptr<TStreamable>> fonts;
   return fonts;
 }
+
+// Dialogs.
 
 void storeDialog(TStream& s, const TGwDialog& d) {
   StoreViewFields(s, d);
@@ -125,13 +163,19 @@ void storeDialog(TStream& s, const TGwDialog& d) {
   s.writeWord(static_cast<uint16_t>(d.number));
   s.writeWord(static_cast<uint16_t>(d.palette));
   s.writeStr(d.title);
-  const auto subs = storedSubviews(d, d.frame);
+  const auto subs = storedSubviews(d);
   s.writeWord(static_cast<uint16_t>(subs.size()));
   for (const fw::TView* v : subs) PutView(s, v);
-  s.writeWord(static_cast<uint16_t>(indexIn(subs, d.current)));
+  uint16_t current = 0;
+  for (size_t i = 0; i < subs.size(); ++i)
+    if (subs[i] == d.current) current = static_cast<uint16_t>(i + 1);
+  s.writeWord(current);
 }
 
-TStreamable* loadDialog(TStream& s) {
+// Reads a dialog's record into a dialog made by `make`; `extra` reads what
+// the dialog type adds. Null with the stream failed on a damaged record.
+template <typename Make, typename Extra>
+TStreamable* loadDialogAs(TStream& s, Make make, Extra extra) {
   ViewFields f = readView(s);
   uint8_t flags = s.readByte();
   int16_t z[4];
@@ -141,14 +185,14 @@ TStreamable* loadDialog(TStream& s) {
   std::string title = s.readStr();
   uint16_t count = s.readWord();
   if (!s.ok()) return nullptr;
-  auto* d = new Stored<TGwDialog>(f.bounds(), title);
+  auto* d = make(f.bounds(), title);
   f.applyTo(*d);
   d->flags = flags;
   d->zoomRect = fw::TRect(z[0], z[1], z[2], z[3]);
   d->number = number;
   d->palette = palette;
-  pendingLinks().emplace_back();
-  std::vector<fw::TView*> subs;
+  fixups().emplace_back();
+  Subviews subs;
   for (uint16_t i = 0; i < count && s.ok(); ++i) {
     TStreamable* p = s.get();
     auto* v = dynamic_cast<fw::TView*>(p);
@@ -161,18 +205,79 @@ TStreamable* loadDialog(TStream& s) {
     subs.push_back(v);
   }
   uint16_t current = s.readWord();
-  auto links = std::move(pendingLinks().back());
-  pendingLinks().pop_back();
+  auto pending = std::move(fixups().back());
+  fixups().pop_back();
+  if (s.ok()) {
+    // The references first: the dialog type's own loading may use them.
+    for (auto& fix : pending) fix(subs);
+    if (auto* c = peer<fw::TView>(subs, current)) d->setCurrent(c, fw::TGroup::normalSelect);
+    extra(s, *d, subs);
+  }
   if (!s.ok()) {
     fw::destroy(d);
     return nullptr;
   }
-  for (auto [label, index] : links)
-    label->link = index >= 1 && index <= static_cast<int>(subs.size()) ? subs[index - 1] : nullptr;
-  if (current >= 1 && current <= subs.size())
-    d->setCurrent(subs[current - 1], fw::TGroup::normalSelect);
   return d;
 }
+
+TStreamable* loadDialog(TStream& s) {
+  return loadDialogAs(
+      s, [](const fw::TRect& r, const std::string& t) { return new Stored<TGwDialog>(r, t); },
+      [](TStream&, TGwDialog&, const Subviews&) {});
+}
+
+constexpr size_t kWildCardBytes = 80;
+
+TStreamable* loadFileDialog(TStream& s) {
+  return loadDialogAs(
+      s, [](const fw::TRect& r, const std::string& t) { return new Stored<TGwFileDialog>(r, t); },
+      [](TStream& in, TGwFileDialog& d, const Subviews& subs) {
+        uint8_t wild[kWildCardBytes];
+        in.read(wild, sizeof wild);
+        uint16_t name = in.readWord(), list = in.readWord();
+        if (!in.ok() || wild[0] >= kWildCardBytes) return in.fail();
+        d.wildCard.assign(reinterpret_cast<const char*>(wild + 1), wild[0]);
+        d.fileName = peer<TGwFileInputLine>(subs, name);
+        d.fileList = peer<TGwFileList>(subs, list);
+        d.readCurrentDirectory();
+      });
+}
+
+void storeFileDialog(TStream& s, const TGwFileDialog& d) {
+  storeDialog(s, d);
+  uint8_t wild[kWildCardBytes] = {};
+  const size_t n = std::min(d.wildCard.size(), kWildCardBytes - 1);
+  wild[0] = static_cast<uint8_t>(n);
+  std::copy_n(d.wildCard.begin(), n, wild + 1);
+  s.write(wild, sizeof wild);
+  s.writeWord(d.fileName ? ref(*d.fileName, d.fileName) : 0);
+  s.writeWord(d.fileList ? ref(*d.fileList, d.fileList) : 0);
+}
+
+TStreamable* loadChDirDialog(TStream& s) {
+  return loadDialogAs(
+      s, [](const fw::TRect& r, const std::string& t) { return new Stored<TGwChDirDialog>(r, t); },
+      [](TStream& in, TGwChDirDialog& d, const Subviews& subs) {
+        uint16_t r[4];
+        for (auto& w : r) w = in.readWord();
+        if (!in.ok()) return;
+        d.dirList = peer<TGwDirListBox>(subs, r[0]);
+        d.dirInput = peer<TGwInputLine>(subs, r[1]);
+        d.okButton = peer<TGwButton>(subs, r[2]);
+        d.chDirButton = peer<TGwButton>(subs, r[3]);
+        d.setUpDialog();
+      });
+}
+
+void storeChDirDialog(TStream& s, const TGwChDirDialog& d) {
+  storeDialog(s, d);
+  for (const fw::TView* v :
+       {static_cast<const fw::TView*>(d.dirList), static_cast<const fw::TView*>(d.dirInput),
+        static_cast<const fw::TView*>(d.okButton), static_cast<const fw::TView*>(d.chDirButton)})
+    s.writeWord(v ? ref(*v, v) : 0);
+}
+
+// Controls.
 
 void storeButton(TStream& s, const TGwButton& b) {
   StoreViewFields(s, b);
@@ -204,10 +309,10 @@ TStreamable* loadStaticText(TStream& s) {
   return t;
 }
 
-void storeLabel(TStream& s, const TGwLabel& l, int linkIndex) {
+void storeLabel(TStream& s, const TGwLabel& l) {
   StoreViewFields(s, l);
   s.writeStr(l.text);
-  s.writeWord(static_cast<uint16_t>(linkIndex));
+  s.writeWord(ref(l, l.link));
   s.writeByte(l.light ? 1 : 0);
 }
 
@@ -220,8 +325,25 @@ TStreamable* loadLabel(TStream& s) {
   auto* l = new LoadedLabel(f.bounds(), text);
   f.applyTo(*l);
   l->light = light;
-  if (!pendingLinks().empty() && link) pendingLinks().back().emplace_back(l, link);
+  later([l, link](const Subviews& subs) { l->link = peer<fw::TView>(subs, link); });
   return l;
+}
+
+void storeHistory(TStream& s, const TGwHistory& h) {
+  StoreViewFields(s, h);
+  s.writeWord(ref(h, h.link));
+  s.writeByte(h.historyId);
+}
+
+TStreamable* loadHistory(TStream& s) {
+  ViewFields f = readView(s);
+  uint16_t link = s.readWord();
+  uint8_t id = s.readByte();
+  if (!s.ok()) return nullptr;
+  auto* h = new Stored<TGwHistory>(f.bounds(), nullptr, id);
+  f.applyTo(*h);
+  later([h, link](const Subviews& subs) { h->link = peer<TGwInputLine>(subs, link); });
+  return h;
 }
 
 void storeInputLine(TStream& s, const TGwInputLine& l) {
@@ -238,7 +360,9 @@ void storeInputLine(TStream& s, const TGwInputLine& l) {
   if (own) s.put(stored);
 }
 
-TStreamable* loadInputLine(TStream& s) {
+// `make` builds the line from its bounds, length, font and flags.
+template <typename Make>
+TStreamable* loadInputLineAs(TStream& s, Make make) {
   ViewFields f = readView(s);
   int w[5];
   for (int& x : w) x = s.readWord();
@@ -261,7 +385,7 @@ TStreamable* loadInputLine(TStream& s) {
     s.fail();
     return nullptr;
   }
-  auto* l = new Stored<TGwInputLine>(f.bounds(), w[0], font, flags);
+  TGwInputLine* l = make(f.bounds(), w[0], font, flags);
   f.applyTo(*l);
   l->data = text.substr(0, static_cast<size_t>(w[0]));
   const int len = static_cast<int>(l->data.size());
@@ -271,6 +395,55 @@ TStreamable* loadInputLine(TStream& s) {
   l->selStart = clamp(w[3]);
   l->selEnd = clamp(w[4]);
   l->setupTextRect();
+  return dynamic_cast<TStreamable*>(l);
+}
+
+TStreamable* loadInputLine(TStream& s) {
+  return loadInputLineAs(s, [](const fw::TRect& r, int n, TGwFont* f, uint8_t flags) {
+    return new Stored<TGwInputLine>(r, n, f, flags);
+  });
+}
+
+TStreamable* loadFileInputLine(TStream& s) {
+  return loadInputLineAs(s, [](const fw::TRect& r, int n, TGwFont* f, uint8_t flags) {
+    auto* l = new Stored<TGwFileInputLine>(r, n);
+    if (f) l->font = f;
+    l->flags = flags;
+    return l;
+  });
+}
+
+void storeListBox(TStream& s, const TGwListBox& l) {
+  StoreViewFields(s, l);
+  s.writeWord(ref(l, l.hScrollBar));
+  s.writeWord(ref(l, l.vScrollBar));
+  // The entries are read again; a stored list starts empty.
+  s.writeWord(static_cast<uint16_t>(l.numCols));
+  for (int i = 0; i < 3; ++i) s.writeWord(0);
+  if (dynamic_cast<const TGwDirListBox*>(&l)) {
+    s.writeStr("");
+    s.writeWord(0);
+  }
+}
+
+template <typename List>
+TStreamable* loadListBoxAs(TStream& s) {
+  ViewFields f = readView(s);
+  uint16_t h = s.readWord(), v = s.readWord();
+  int numCols = s.readWord();
+  s.skip(6);  // top, focused and range of an empty list
+  if constexpr (std::is_same_v<List, TGwDirListBox>) {
+    s.readStr();
+    s.readWord();
+  }
+  if (!s.ok()) return nullptr;
+  auto* l = new Stored<List>(f.bounds(), numCols, nullptr);
+  f.applyTo(*l);
+  later([l, h, v](const Subviews& subs) {
+    l->hScrollBar = peer<fw::TScrollBar>(subs, h);
+    l->vScrollBar = peer<fw::TScrollBar>(subs, v);
+    l->setRange(0);
+  });
   return l;
 }
 
@@ -282,42 +455,51 @@ void PutView(TStream& s, const fw::TView* v) {
     return;
   }
   TStoredView sv(*v);
-  if (sv.streamId() == 0) {
-    s.writeWord(0);
-    return;
-  }
-  s.writeWord(sv.streamId());
-  sv.store(s);
+  const uint16_t id = sv.streamId();
+  s.writeWord(id);
+  if (id) sv.store(s);
 }
 
 uint16_t TStoredView::streamId() const {
-  if (dynamic_cast<const TGwDialog*>(&v_)) return 1010;
-  if (dynamic_cast<const TGwInputLine*>(&v_)) return 1011;
-  if (dynamic_cast<const TGwButton*>(&v_)) return 1012;
-  if (dynamic_cast<const TGwLabel*>(&v_)) return 1018;
-  if (dynamic_cast<const TGwStaticText*>(&v_)) return 1017;
-  if (auto* st = dynamic_cast<const TStreamable*>(&v_)) return st->streamId();
+  const fw::TView* v = &v_;
+  if (dynamic_cast<const TGwChDirDialog*>(v)) return 1066;
+  if (dynamic_cast<const TGwFileDialog*>(v)) return 1063;
+  if (dynamic_cast<const TGwDialog*>(v)) return 1010;
+  if (dynamic_cast<const TGwFileInputLine*>(v)) return 1060;
+  if (dynamic_cast<const TGwInputLine*>(v)) return 1011;
+  if (dynamic_cast<const TGwFileList*>(v)) return 1061;
+  if (dynamic_cast<const TGwDirListBox*>(v)) return 1064;
+  if (dynamic_cast<const TGwHistory*>(v)) return 1019;
+  if (dynamic_cast<const TGwButton*>(v)) return 1012;
+  if (dynamic_cast<const TGwLabel*>(v)) return 1018;
+  if (dynamic_cast<const TGwStaticText*>(v)) return 1017;
+  if (auto* st = dynamic_cast<const TStreamable*>(v)) return st->streamId();
   return 0;
 }
 
 void TStoredView::store(TStream& s) const {
-  if (auto* d = dynamic_cast<const TGwDialog*>(&v_)) {
+  const fw::TView* v = &v_;
+  if (auto* cd = dynamic_cast<const TGwChDirDialog*>(v)) {
+    storeChDirDialog(s, *cd);
+  } else if (auto* fd = dynamic_cast<const TGwFileDialog*>(v)) {
+    storeFileDialog(s, *fd);
+  } else if (auto* d = dynamic_cast<const TGwDialog*>(v)) {
     storeDialog(s, *d);
-  } else if (auto* l = dynamic_cast<const TGwInputLine*>(&v_)) {
+  } else if (auto* l = dynamic_cast<const TGwInputLine*>(v)) {
     storeInputLine(s, *l);
-  } else if (auto* b = dynamic_cast<const TGwButton*>(&v_)) {
+  } else if (auto* lb = dynamic_cast<const TGwListBox*>(v);
+             lb && (dynamic_cast<const TGwFileList*>(v) || dynamic_cast<const TGwDirListBox*>(v))) {
+    storeListBox(s, *lb);
+  } else if (auto* h = dynamic_cast<const TGwHistory*>(v)) {
+    storeHistory(s, *h);
+  } else if (auto* b = dynamic_cast<const TGwButton*>(v)) {
     storeButton(s, *b);
-  } else if (auto* lb = dynamic_cast<const TGwLabel*>(&v_)) {
-    int link = 0;
-    if (v_.owner) {
-      auto* w = dynamic_cast<const fw::TWindow*>(v_.owner);
-      link = indexIn(storedSubviews(*v_.owner, w ? w->frame : nullptr), lb->link);
-    }
-    storeLabel(s, *lb, link);
-  } else if (auto* t = dynamic_cast<const TGwStaticText*>(&v_)) {
+  } else if (auto* label = dynamic_cast<const TGwLabel*>(v)) {
+    storeLabel(s, *label);
+  } else if (auto* t = dynamic_cast<const TGwStaticText*>(v)) {
     StoreViewFields(s, *t);
     s.writeStr(t->text);
-  } else if (auto* st = dynamic_cast<const TStreamable*>(&v_)) {
+  } else if (auto* st = dynamic_cast<const TStreamable*>(v)) {
     st->store(s);
   }
 }
@@ -328,6 +510,13 @@ void RegisterGwDialogRecords() {
   RegisterType(1012, &loadButton);
   RegisterType(1017, &loadStaticText);
   RegisterType(1018, &loadLabel);
+  RegisterType(1019, &loadHistory);
+  RegisterType(1060, &loadFileInputLine);
+  RegisterType(1061, &loadListBoxAs<TGwFileList>);
+  RegisterType(1063, &loadFileDialog);
+  RegisterType(1064, &loadListBoxAs<TGwDirListBox>);
+  RegisterType(1066, &loadChDirDialog);
+  RegisterType(TGwScrollBar::kStreamId, &TGwScrollBar::load);
 }
 
 }  // namespace gw

@@ -6,8 +6,10 @@
 #include <string>
 
 #include "framework/constants.h"
+#include "gw/chdir_dialog.h"
 #include "gw/dialog.h"
 #include "gw/dialog_stream.h"
+#include "gw/file_dialog.h"
 #include "gw/input_line.h"
 #include "pc/cp866.h"
 
@@ -81,7 +83,39 @@ void messageDialogs(gw::TGwBundleWriter& w, const IconSource& icon) {
 
 }  // namespace
 
+// The file dialogs in their stored places, holding nothing of the machine
+// that builds them (no directory, no entries).
+void fileDialogs(gw::TGwBundleWriter& w) {
+  struct File {
+    const char* key;
+    std::string_view title, ok;
+    TRect bounds;
+  } files[] = {
+      {"FileLoadDialog", "Загрузка модели"_cp, "~З~агрузить"_cp, TRect(180, 130, 460, 350)},
+      {"FileStoreAsDialog", "Сохранение модели"_cp, "~С~охранить"_cp, TRect(180, 128, 460, 352)},
+  };
+  for (const File& f : files) {
+    gw::TGwFileDialog* d = gw::TGwFileDialog::create(f.title, f.ok, "*.MDL", 1102);
+    d->changeBounds(f.bounds);
+    d->fileList->newList({});
+    d->directory.clear();
+    // Reading the directory put its first entry into the line.
+    d->fileName->data = d->wildCard;
+    d->fileName->curPos = d->fileName->firstPos = 0;
+    d->fileName->selStart = d->fileName->selEnd = 0;
+    add(w, f.key, d);
+  }
+  gw::TGwChDirDialog* d = gw::TGwChDirDialog::create(1105);
+  d->moveTo(185, 110);
+  d->dirList->newList({});
+  d->dirInput->data.clear();
+  d->dirInput->curPos = d->dirInput->firstPos = 0;
+  d->dirInput->selStart = d->dirInput->selEnd = 0;
+  add(w, "FileChangeDirDialog", d);
+}
+
 void AddDialogs(gw::TGwBundleWriter& w, const IconSource& icon) {
+  fileDialogs(w);
   {
     // About: the picture, a few lines in the bundle's fonts, one button.
     gw::TGwDialog* d = dialog(400, 214, "О программе"_cp, 1142);

@@ -1,5 +1,5 @@
 // The dialogs of the econometric program's bundle: the message dialogs, the
-// new-model, report-saving and about dialogs, laid out in pixels and built
+// new-model, report-saving, about, file and change-directory dialogs, laid out in pixels and built
 // with the layer's own controls (labels measure themselves in SysFont, which
 // must be set).
 #pragma once

@@ -107,6 +107,9 @@ TEST_F(Bundle, KeysTypesAndSizes) {
       {"MsgInfoDialog", 1010, 0},
       {"MsgWarningDialog", 1010, 0},
       {"ReportSaveDialog", 1010, 0},
+      {"FileLoadDialog", 1063, 0},
+      {"FileStoreAsDialog", 1063, 0},
+      {"FileChangeDirDialog", 1066, 0},
   };
   for (const auto& w : want) {
     const TGwResourceFile::Item* it = file->find(w.key);
