@@ -9,6 +9,7 @@
 
 #include "app_fallback_dialogs.h"
 #include "app_param_dialog.h"
+#include "app_progress_dialog.h"
 #include "app_shell.h"
 #include "data_grid_dialog.h"
 #include "framework/desktop.h"
@@ -47,7 +48,12 @@ class ResourceDialog {
     });
     if (control) control->select();
   }
-  ~ResourceDialog() { gw::ReleaseResource(obj_); }
+  ~ResourceDialog() {
+    // Left by the program ending inside it, the dialog is still the
+    // desktop's subview; the resource file owns it.
+    if (dialog_ && dialog_->owner) dialog_->owner->remove(dialog_);
+    gw::ReleaseResource(obj_);
+  }
   ResourceDialog(const ResourceDialog&) = delete;
   ResourceDialog& operator=(const ResourceDialog&) = delete;
   fw::TDialog* operator->() const { return dialog_; }
@@ -82,12 +88,6 @@ class ResourceDialog {
  private:
   gw::TStreamable* obj_;
   fw::TDialog* dialog_ = nullptr;
-};
-
-class SilentProgress : public ProgressView {
- public:
-  void SetStep(std::string_view) override {}
-  void Advance(int) override {}
 };
 
 }  // namespace
@@ -179,8 +179,9 @@ std::optional<std::string> GwScreens::ChooseModelFile(bool forSaving) {
   return pc::cp866::to_utf8(texts[0]);
 }
 
-std::unique_ptr<ProgressView> GwScreens::OpenProgress(std::string_view, int, int, int) {
-  return std::make_unique<SilentProgress>();
+std::unique_ptr<ProgressView> GwScreens::OpenProgress(std::string_view title, int min, int max,
+                                                      int lines) {
+  return std::make_unique<GwProgress>(title, min, max, lines);
 }
 
 void GwScreens::Delay(int ms) { pc::machine().delay(ms); }
