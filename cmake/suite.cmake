@@ -104,3 +104,20 @@ function(suite_program_folder name)
     suite_test(${name}_tests SOURCES ${tests} LIBS ${name}_entry suite_testing)
   endif()
 endfunction()
+
+# suite_append_bundle(TARGET): appends the windowing layer's resource bundle
+# to the program file after every link, where the program finds it from the
+# back link in its last bytes; a new bundle links the program again. Install
+# the program unstripped (stripping drops the bundle).
+function(suite_append_bundle target)
+  get_property(bundle GLOBAL PROPERTY GW_BUNDLE_FILE)
+  if(NOT bundle)
+    message(FATAL_ERROR "suite_append_bundle(${target}): the bundle is made in gw/, add it first")
+  endif()
+  add_dependencies(${target} gw_bundle_file)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${bundle})
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND sh -c "cat \"$1\" >> \"$2\"" sh ${bundle} $<TARGET_FILE:${target}>
+    COMMENT "Appending the resource bundle to ${target}"
+    VERBATIM)
+endfunction()

@@ -9,6 +9,7 @@
 #include "framework/status_line.h"
 #include "gw/bgi_driver.h"
 #include "gw/bitmap_font.h"
+#include "gw/dialog_stream.h"
 #include "gw/event_driver.h"
 #include "gw/frame.h"
 #include "gw/icon.h"

@@ -5,6 +5,9 @@
 
 #include "gw/bitmap_font.h"
 #include "gw/primitives.h"
+#include "gw/raster_font.h"
+#include "gw/soft_font.h"
+#include "gw/stroke_font.h"
 
 namespace gw {
 
@@ -54,6 +57,23 @@ int CStrWidth(std::string_view s, const TGwFont* font) {
   }
 }
 
-void RegisterGwFonts() { RegisterType(1051, &TGwBitmapFont::load); }
+bool ReadFontFile(TStream& s, std::vector<uint8_t>& file) {
+  uint16_t size = s.readWord();
+  if (s.ok() && s.remaining() >= size) {
+    file.assign(size, 0);
+    s.read(file.data(), size);
+    if (s.ok()) return true;
+  }
+  s.fail();
+  FontResult = frNoMemory;
+  return false;
+}
+
+void RegisterGwFonts() {
+  RegisterType(TGwSoftFont::kStreamId, &TGwSoftFont::load);
+  RegisterType(TGwBitmapFont::kStreamId, &TGwBitmapFont::load);
+  RegisterType(TGwStrokeFont::kStreamId, &TGwStrokeFont::load);
+  RegisterType(TGwRasterFont::kStreamId, &TGwRasterFont::load);
+}
 
 }  // namespace gw

@@ -45,6 +45,10 @@ int StrWidth(std::string_view s, const TGwFont* font);
 // Width of a text with "~" hot-key markers, which take no room.
 int CStrWidth(std::string_view s, const TGwFont* font);
 
+// The record of a font kept as its file: Size (16-bit) and Size bytes. False,
+// with FontResult 3 and the stream failed, when the record is short.
+bool ReadFontFile(TStream& s, std::vector<uint8_t>& file);
+
 // The stream types of the font objects.
 void RegisterGwFonts();
 

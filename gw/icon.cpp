@@ -2,6 +2,7 @@
 #include "gw/icon.h"
 
 #include "framework/group.h"
+#include "gw/dialog_stream.h"
 #include "gw/gauge.h"
 #include "gw/primitives.h"
 #include "gw/view_services.h"
@@ -59,6 +60,7 @@ void TGwIcon::setState(uint16_t aState, bool enable) {
 }
 
 void RegisterGwDialogs() {
+  RegisterGwDialogRecords();
   RegisterType(TGwIcon::kStreamId, &TGwIcon::load);
   RegisterType(TGwGauge::kStreamId, &TGwGauge::load);
   RegisterType(TGwPercentGauge::kStreamId, &TGwPercentGauge::load);

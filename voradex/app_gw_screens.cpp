@@ -48,7 +48,12 @@ class ResourceDialog {
     });
     if (control) control->select();
   }
-  ~ResourceDialog() { gw::ReleaseResource(obj_); }
+  ~ResourceDialog() {
+    // Left by the program ending inside it, the dialog is still the
+    // desktop's subview; the resource file owns it.
+    if (dialog_ && dialog_->owner) dialog_->owner->remove(dialog_);
+    gw::ReleaseResource(obj_);
+  }
   ResourceDialog(const ResourceDialog&) = delete;
   ResourceDialog& operator=(const ResourceDialog&) = delete;
   fw::TDialog* operator->() const { return dialog_; }
