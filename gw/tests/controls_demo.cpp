@@ -200,15 +200,21 @@ std::string MakeDrive() {
 }
 
 int gw_controls_main() {
+  std::error_code ec;
+  std::filesystem::path start = std::filesystem::current_path(ec);
   std::string root = MakeDrive();
   gw::RegisterGwTypes();
   // No blinking: the screens of a run do not depend on when they are taken.
+  int blink = gw::CaretBlinkTicks;
   gw::CaretBlinkTicks = 1 << 30;
   {
     Demo app;
     app.run();
     app.shutDown();
   }
-  if (!root.empty() && ::chdir("/") == 0) std::filesystem::remove_all(root);
+  gw::CaretBlinkTicks = blink;
+  gw::DosRoot = "/";
+  std::filesystem::current_path(start, ec);
+  if (!root.empty()) std::filesystem::remove_all(root, ec);
   return 0;
 }
