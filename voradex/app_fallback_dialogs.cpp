@@ -5,7 +5,9 @@
 
 #include "data_grid_dialog.h"
 #include "framework/constants.h"
+#include "gw/chdir_dialog.h"
 #include "gw/dialog.h"
+#include "gw/file_dialog.h"
 #include "gw/input_line.h"
 #include "pc/cp866.h"
 
@@ -16,16 +18,16 @@ using namespace pc::literals;
 namespace {
 
 constexpr int kButtonW = 120, kButtonH = 22;
-constexpr int kFileNameLength = 79;
+constexpr int kReportNameLength = 79;
 
 struct ButtonSpec {
   std::string_view title;
   uint16_t command;
 };
 
-gw::TGwDialog* NewDialog(int w, int h, std::string_view title) {
+gw::TGwDialog* NewDialog(int w, int h, std::string_view title, uint16_t helpCtx) {
   auto* d = new gw::TGwDialog(fw::TRect(0, 0, w, h), title);
-  PrepareDialog(*d, 0);
+  PrepareDialog(*d, helpCtx);
   return d;
 }
 
@@ -57,7 +59,7 @@ gw::TGwInputLine* InsertField(fw::TDialog& d, int y, int labelW, int lineW, int 
 
 fw::TDialog* MessageDialog(std::string_view title, bool confirm) {
   // The message text lies at (65, 26..75); the buttons come below it.
-  auto* d = NewDialog(330, 122, title);
+  auto* d = NewDialog(330, 122, title, 2000);
   if (confirm)
     InsertButtons(*d, 86, {{"~Д~а"_cp, fw::cmYes}, {"~Н~ет"_cp, fw::cmNo}});
   else
@@ -66,7 +68,7 @@ fw::TDialog* MessageDialog(std::string_view title, bool confirm) {
 }
 
 fw::TDialog* ModelCreateDialog() {
-  auto* d = NewDialog(370, 135, "Параметры статистических данных"_cp);
+  auto* d = NewDialog(370, 135, "Параметры статистических данных"_cp, 1101);
   InsertField(*d, 32, 230, 50, 2, "~К~оличество выборок"_cp);
   InsertField(*d, 62, 230, 50, 2, "~Ч~исло факторов"_cp);
   InsertButtons(*d, 98, {{"~С~оздать"_cp, fw::cmOK}, {"~О~тменить"_cp, fw::cmCancel}});
@@ -74,18 +76,20 @@ fw::TDialog* ModelCreateDialog() {
 }
 
 fw::TDialog* ReportSaveDialog() {
-  auto* d = NewDialog(440, 110, "Сохранение в отчет"_cp);
-  InsertField(*d, 34, 150, 250, kFileNameLength, "~И~мя файла отчета"_cp);
+  auto* d = NewDialog(440, 110, "Сохранение в отчет"_cp, 1104);
+  InsertField(*d, 34, 150, 250, kReportNameLength, "~И~мя файла отчета"_cp);
   InsertButtons(
       *d, 72,
       {{"~С~оздать"_cp, fw::cmOK}, {"~Д~описать"_cp, fw::cmYes}, {"~О~тменить"_cp, fw::cmCancel}});
   return d;
 }
 
-fw::TDialog* FileDialog(std::string_view title, std::string_view action) {
-  auto* d = NewDialog(440, 110, title);
-  InsertField(*d, 34, 100, 300, kFileNameLength, "~И~мя файла"_cp);
-  InsertButtons(*d, 72, {{action, fw::cmOK}, {"~О~тменить"_cp, fw::cmCancel}});
+fw::TDialog* AboutDialog() {
+  auto* d = NewDialog(330, 122, "О программе"_cp, 1142);
+  // Centred (3) in the dialog's font.
+  d->insert(new gw::TGwStaticText(fw::TRect(20, 34, 310, 75),
+                                  "\x03" + std::string("Эконометрическое моделирование"_cp)));
+  InsertButtons(*d, 86, {{"~З~акрыть"_cp, fw::cmOK}});
   return d;
 }
 
@@ -97,10 +101,14 @@ fw::TDialog* BuildFallbackDialog(std::string_view key) {
   if (key == "MsgInfoDialog") return MessageDialog("Информация"_cp, false);
   if (key == "MsgConfirmDialog") return MessageDialog("Подтверждение"_cp, true);
   if (key == "MsgCriticalDialog") return MessageDialog("Критический сбой"_cp, false);
+  if (key == "HelpAboutDialog") return AboutDialog();
   if (key == "ModelCreateDialog") return ModelCreateDialog();
   if (key == "ReportSaveDialog") return ReportSaveDialog();
-  if (key == "FileLoadDialog") return FileDialog("Загрузка модели"_cp, "~З~агрузить"_cp);
-  if (key == "FileStoreAsDialog") return FileDialog("Сохранение модели"_cp, "~С~охранить"_cp);
+  if (key == "FileLoadDialog")
+    return gw::TGwFileDialog::create("Загрузка модели"_cp, "~З~агрузить"_cp, "*.MDL", 1102);
+  if (key == "FileStoreAsDialog")
+    return gw::TGwFileDialog::create("Сохранение модели"_cp, "~С~охранить"_cp, "*.MDL", 1102);
+  if (key == "FileChangeDirDialog") return gw::TGwChDirDialog::create(1105);
   return nullptr;
 }
 

@@ -1,6 +1,7 @@
 // The dialogs the program takes from its resource file, built in code for
 // a run whose resource file lacks them: the message dialogs, the new-model
-// dialog, the report-save dialog and the model file dialogs.
+// dialog, the report-save dialog, the model file dialogs and the
+// change-directory and about dialogs.
 #pragma once
 
 #include <string_view>

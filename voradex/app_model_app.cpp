@@ -2,13 +2,13 @@
 #include "app_model_app.h"
 
 #include "app_background.h"
+#include "app_status_line.h"
 #include "framework/constants.h"
 #include "framework/desktop.h"
 #include "framework/menu_view.h"
 #include "framework/status_line.h"
 #include "gw/menus.h"
 #include "gw/primitives.h"
-#include "gw/status_line.h"
 #include "gw/view_services.h"
 #include "menus.h"
 
@@ -17,13 +17,6 @@ namespace voradex {
 namespace {
 
 constexpr int kBarHeight = 16;  // the system font's 14 pixels + 2
-
-// The status line with the program's hints.
-class TModelStatusLine : public gw::TGwStatusLine {
- public:
-  using gw::TGwStatusLine::TGwStatusLine;
-  std::string hint(uint16_t helpCtx) override { return std::string(ModelHint(helpCtx)); }
-};
 
 fw::TMenuBar* InitMenuBar(fw::TRect r) {
   r.b.y = r.a.y + kBarHeight;
@@ -84,6 +77,19 @@ void TModelApp::handleEvent(fw::TEvent& event) {
     putEvent(event);
     clearEvent(event);
   }
+}
+
+}  // namespace voradex
+
+namespace voradex {
+
+void TModelApp::idle() {
+  // The program's line follows the context itself, menus and all.
+  fw::TStatusLine* line = statusLine;
+  statusLine = nullptr;
+  gw::TGwApplication::idle();
+  statusLine = line;
+  FollowHelpContext();
 }
 
 }  // namespace voradex

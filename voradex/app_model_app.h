@@ -23,6 +23,7 @@ class TModelApp : public gw::TGwApplication {
  public:
   explicit TModelApp(std::string programDir);
   void handleEvent(fw::TEvent& event) override;
+  void idle() override;
   ModelSession& Session() { return *session_; }
 
  private:

@@ -1,10 +1,10 @@
 // The progress dialog of the model file commands.
 #include "app_progress_dialog.h"
 
+#include "app_status_line.h"
 #include "data_grid_dialog.h"
 #include "framework/desktop.h"
 #include "framework/program.h"
-#include "framework/status_line.h"
 #include "gw/gauge.h"
 #include "gw/view_services.h"
 #include "menus.h"
@@ -23,7 +23,7 @@ TProgressDialog::TProgressDialog(std::string_view title, int aMin, int aMax, int
   insert(gauge);
   SetStep("");
   if (fw::TProgram::deskTop) fw::TProgram::deskTop->insert(this);
-  if (fw::TProgram::statusLine) fw::TProgram::statusLine->update();
+  FollowHelpContext();
 }
 
 void TProgressDialog::Advance(int delta) { gauge->setValue(gauge->value + delta); }
@@ -47,7 +47,7 @@ void TProgressDialog::Done() {
   };
   drop(gauge);
   drop(step);
-  if (fw::TProgram::statusLine) fw::TProgram::statusLine->update();
+  FollowHelpContext();
 }
 
 GwProgress::GwProgress(std::string_view title, int aMin, int aMax, int lines)
