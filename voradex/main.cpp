@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "app_model_app.h"
@@ -34,7 +35,11 @@ int voradex_main() {
   }
   auto resources = gw::TGwResourceFile::open(self);
   gw::ResourceFile = resources.get();
-  gw::TStreamable* driver = gw::LoadResource("BGIDRIVER70");
+  // Released on every way out, also when the program is ended from inside run().
+  struct ResourceGuard {
+    ~ResourceGuard() { gw::ResourceFile = nullptr; }
+  } guard;
+  std::unique_ptr<gw::TStreamable> driver(gw::LoadResource("BGIDRIVER70"));
   int graphDriver = 3, graphMode = 1;
   gw::InitGraphics(graphDriver, graphMode, "");
   {
@@ -42,8 +47,7 @@ int voradex_main() {
     app.run();
     app.shutDown();
   }
-  delete driver;
+  driver.reset();
   gw::DoneGraphics();
-  gw::ResourceFile = nullptr;
   return 0;
 }
