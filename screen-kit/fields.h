@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 
 namespace kit {
 
@@ -9,7 +10,12 @@ namespace kit {
 // lo..hi or Esc is pressed; a refused value clears the field silently. On
 // Esc `escaped` is set and `value` holds what the text said (0 if empty).
 // Ends the screen line.
-void ReadIntInRange(int lo, int hi, int &value, bool &escaped);
+void ReadIntInRange(int lo, int hi, int& value, bool& escaped);
+
+// Asks the object count of each class, "Класс i: " at column 6 of rows 9.., each
+// in 1..max; Esc steps back to the previous class (blanking both rows).
+// Returns false on Esc at the first class.
+bool ReadClassCounts(int classes, int max, std::span<int> counts);
 
 struct RealFieldOptions {
   bool minus = false;  // "-" types into the field
@@ -18,12 +24,12 @@ struct RealFieldOptions {
 
 // Edits one real at the cursor (digits, ".", Backspace; Enter or Esc end it).
 // A text that is not a number gives 0. Ends the screen line.
-void ReadRealField(double &value, bool &escaped, RealFieldOptions options = {});
+void ReadRealField(double& value, bool& escaped, RealFieldOptions options = {});
 
 // As ReadRealField, but the field is cleared and read again while its text is
 // not a number (an empty text gives 0) or `accept` refuses the value; Esc
 // ends it at once.
-void ReadCheckedRealField(double &value, bool &escaped, const std::function<bool(double)> &accept,
+void ReadCheckedRealField(double& value, bool& escaped, const std::function<bool(double)>& accept,
                           RealFieldOptions options = {});
 
 }  // namespace kit

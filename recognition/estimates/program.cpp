@@ -43,23 +43,7 @@ void NewTask(State& s) {
   kit::GotoXY(6, 8);
   kit::Write("Вводите количество объектов для каждого класса (не более "_cp);
   kit::WriteLn(kit::FormatInt(kMaxObjects, 2) + ")");
-  for (int i = 1; i <= t.K;) {
-    kit::GotoXY(6, i + 8);
-    kit::Write("Класс "_cp);
-    kit::Write(std::to_string(i) + ": ");
-    escaped = false;
-    kit::ReadIntInRange(1, kMaxObjects, t.c[static_cast<std::size_t>(i - 1)], escaped);
-    if (!escaped) {
-      ++i;
-      continue;
-    }
-    if (i == 1) return;
-    for (int y : {i + 8, i + 7}) {
-      kit::GotoXY(6, y);
-      kit::Write(std::string(29, ' '));
-    }
-    --i;
-  }
+  if (!kit::ReadClassCounts(t.K, kMaxObjects, t.c)) return;
   kit::WriteLn();
   kit::WriteLn();
   kit::GotoXY(6, kit::WhereY());
