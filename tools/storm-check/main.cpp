@@ -1,6 +1,7 @@
 // storm_check KIND FILE: reads a file a program saved with that program's own
 // reader. Exit 0 when the reader takes it, 1 when it refuses it, 2 on misuse.
 // The session storm runs it on every file a random session left behind.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -25,6 +26,16 @@ bool altvyb_reads(std::string_view bytes) {
       std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), m);
 }
 
+// The desk's editor saves any text under any name, *.dat too; a task file
+// always holds control bytes (its lengths and words), a text need not.
+bool kvordesk_reads(std::string_view bytes) {
+  bool text = std::all_of(bytes.begin(), bytes.end(), [](char c) {
+    auto b = static_cast<unsigned char>(c);
+    return b >= 0x20 || b == '\t' || b == '\r' || b == '\n' || b == 0x1A;
+  });
+  return text || kvordesk::loadTaskBytes(bytes);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -46,7 +57,7 @@ int main(int argc, char** argv) {
   else if (kind == "assignment")
     ok = assignment::data_file_parse(bytes).has_value();
   else if (kind == "kvordesk")
-    ok = kvordesk::loadTaskBytes(bytes);
+    ok = kvordesk_reads(bytes);
   else if (kind == "tavrimon" || kind == "fernat")
     ok = tavrimon::decode_task(bytes, tavrimon::Task{}, kind == "fernat").has_value();
   else if (kind == "voradex")
