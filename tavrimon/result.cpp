@@ -8,6 +8,7 @@
 
 #include "build.h"
 #include "kemeny.h"
+#include "rtl/number_format.h"
 #include "screens.h"
 #include "tables.h"
 #include "task.h"
@@ -256,7 +257,8 @@ void normalised_page() {
   wait_key();
 }
 
-// The threshold prompt on screen row 5: asked again until 0..1 (the earlier build takes it once).
+// The threshold prompt on screen row 5: asked again until it is a number in
+// 0..1 (the earlier build takes any number as typed).
 float ask_threshold(std::string_view prompt) {
   Saved row(4, 5, 30, 5);
   float v;
@@ -264,7 +266,9 @@ float ask_threshold(std::string_view prompt) {
     std::string text;
     work::write_str(4, 5, 95, prompt);
     work::read_str(16, 3, 95, text, 10);
-    v = number_of(text);
+    rtl::RealRead typed = rtl::read_real(text, rtl::kSingleRange);
+    if (!typed) continue;
+    v = static_cast<float>(typed.value);
     if (build().fernat || (v >= 0 && v <= 1)) break;
   }
   row.restore();
