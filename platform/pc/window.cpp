@@ -81,7 +81,7 @@ class WindowFrontEnd : public FrontEnd {
 
   void wait_input(Machine& m, int timeout_ms) override {
     present(m);
-    if (m.input_queued()) return;
+    if (m.awaited_input_queued()) return;
     pump(m, timeout_ms, true);
   }
 
@@ -289,7 +289,7 @@ class WindowFrontEnd : public FrontEnd {
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(m, e);
     for (;;) {
-      if (until_input && m.input_queued()) return;
+      if (until_input && m.awaited_input_queued()) return;
       uint64_t now = m.clock.now_ms();
       int wait = -1;
       if (timeout_ms >= 0) {
