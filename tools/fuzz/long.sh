@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # tools/fuzz/long.sh [FUZZ_BIN_DIR] [RUNS] [TARGET...]: the long fuzz runs.
+# FUZZ_FLAGS adds libFuzzer options (e.g. -max_len=2048).
 # Runs each libFuzzer target (built by ./test in build-fuzz/fuzz) for RUNS
 # executions (default 1000000) from its seeds, one after the other, and
 # prints a line per target: executions, seconds, and whether it found
@@ -36,7 +37,8 @@ for t in "${targets[@]}"; do
   [[ -x "$bin/$t" ]] || { echo "$t: not built"; status=1; continue; }
   mkdir -p "$work/$t"
   start=$(date +%s)
-  (cd "$work" && "$bin/$t" -runs="$runs" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  # shellcheck disable=SC2086
+  (cd "$work" && "$bin/$t" -runs="$runs" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 ${FUZZ_FLAGS:-} \
      -artifact_prefix="$work/$t-" "$work/$t" "$root/${seeds[$t]}" >"$work/$t.log" 2>&1)
   rc=$?
   secs=$(( $(date +%s) - start ))
