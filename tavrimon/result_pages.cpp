@@ -2,7 +2,9 @@
 // result_pages.h).
 #include "result_pages.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "kemeny.h"
 #include "tables.h"
@@ -33,23 +35,28 @@ void ResultPages::draw(int page) {
   }
 }
 
+namespace {
+
+// A page of names: the heading with the count after it, then " A1-name" (or
+// K) a line; dumped, then a key.
+void names_page(std::string_view heading, const char* count, char letter,
+                const std::array<std::string, kSize>& names, int n) {
+  blank_inside();
+  put_at(5, 2, heading);
+  con().cprintf(count, n);
+  for (int i = 0; i < n; ++i) printf_at(5, i + 5, " %c%d-%s", letter, i + 1, names[i].c_str());
+  sap_file(3, n + 8, 4, 77);
+  get_key();
+}
+
+}  // namespace
+
 // Source-data pages.
 void ResultPages::Res_AK() {
   const Task& t = t_;
   main_window(" Исходные данные "_cp);
-  blank_inside();
-  put_at(5, 2, " Количество альтернатив "_cp);
-  con().cprintf("   : %d", t.k_a);
-  for (int i = 0; i < t.k_a; ++i) printf_at(5, i + 5, " A%d-%s", i + 1, t.A[i].c_str());
-  sap_file(3, t.k_a + 8, 4, 77);
-  get_key();
-
-  blank_inside();
-  put_at(5, 2, " Количество критериев "_cp);
-  con().cprintf("  : %d", t.k_k);
-  for (int i = 0; i < t.k_k; ++i) printf_at(5, i + 5, " K%d-%s", i + 1, t.K[i].c_str());
-  sap_file(3, t.k_k + 8, 4, 77);
-  get_key();
+  names_page(" Количество альтернатив "_cp, "   : %d", 'A', t.A, t.k_a);
+  names_page(" Количество критериев "_cp, "  : %d", 'K', t.K, t.k_k);
 
   blank_inside();
   put_at(5, 2, " Оценки альтернатив  : "_cp);
