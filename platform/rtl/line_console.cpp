@@ -92,16 +92,7 @@ std::string picture_form(float v, std::string_view picture) {
 std::optional<float> parse_number(std::string_view text) {
   RealRead r = read_real(text, kSingleRange);
   if (!r) return std::nullopt;
-  if (r.value == 0) return static_cast<float>(r.value);
-  // The single nearest the text itself: through the double, a text just off
-  // the midpoint of two singles rounds twice and may land on the wrong one.
-  std::string_view s = text.substr(text.find_first_not_of(" \t"));
-  s = s.substr(0, s.find_last_not_of(" \t") + 1);
-  if (s[0] == '+') s.remove_prefix(1);
-  float f = 0;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), f);
-  if (ec != std::errc() || end != s.data() + s.size()) return static_cast<float>(r.value);
-  return f;
+  return static_cast<float>(r.value);
 }
 
 std::string_view LineConsole::not_a_number_notice() {
