@@ -2,8 +2,9 @@
 // each range it is used with, the consoles' reals, the line console's
 // singles, the kit's reals and the consoles' integers. A text outside the
 // grammar is no number for any of them; a text inside it has the C library's
-// value (in the reader's type), is out of range beyond the range's largest
-// magnitude and reads as 0 below its smallest.
+// value (a double, or the single nearest the text for the single range), is
+// out of range beyond the range's largest magnitude and reads as 0 below its
+// smallest.
 #include <locale.h>
 
 #include <cerrno>
@@ -86,6 +87,14 @@ enum class Expect { kNotNumber, kOutOfRange, kZero, kValue, kZeroOrValue };
 Expect expected(std::string_view text, const rtl::RealRange& range, double& value) {
   std::string_view body = range.blanks ? trim_blanks(text) : text;
   if (!real_grammar(body)) return Expect::kNotNumber;
+  if (range.single) {
+    // The C library's single nearest the text, bounded as a single.
+    std::string z(body);
+    float f = strtof_l(z.c_str(), nullptr, c_locale());
+    value = f;
+    if (std::isinf(f) || std::fabs(value) > range.max) return Expect::kOutOfRange;
+    return std::fabs(value) < range.min ? Expect::kZero : Expect::kValue;
+  }
   CValue c = c_read(body);
   value = c.value;
   if (c.overflow || std::fabs(c.value) > range.max) return Expect::kOutOfRange;
@@ -149,12 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   check_read(kit::ReadReal(text), e, value);
   check_optional(kit::ParseReal(text), e, value);
 
-  // The line console's singles: the C library's single nearest the text.
   e = expected(text, rtl::kSingleRange, value);
-  if (e == Expect::kValue) {
-    std::string z(trim_blanks(text));
-    value = strtof_l(z.c_str(), nullptr, c_locale());
-  }
   check_optional(rtl::parse_number(text), e, value);
 
   auto i = rtl::parse_int(text);
