@@ -45,12 +45,10 @@ bool TFileEditor::saveAs() {
   // The window takes the new name only once the text is there.
   std::string old = fileName;
   fileName = name;
-  if (!saveFile()) {
-    fileName = old;
-    return false;
-  }
+  bool saved = saveFile();
+  if (!saved) fileName = old;
   if (owner) owner->drawView();  // the window's title follows the name
-  return true;
+  return saved;
 }
 
 bool TFileEditor::saveFile() {
