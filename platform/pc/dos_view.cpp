@@ -99,6 +99,18 @@ std::string HostPath(std::string_view dosPath) {
   return host;
 }
 
+std::string HostFile(std::string_view dosName) {
+  std::string n(dosName);
+  std::replace(n.begin(), n.end(), '\\', '/');
+  if (n.size() >= 2 && n[1] == ':' && Upper(n[0]) == 'C') {
+    n.erase(0, 2);
+    if (n.empty()) n = ".";
+  }
+  std::string host = files::host_name(n);
+  if (!host.empty() && host[0] == '/' && RootHost() != "/") host = RootHost() + host;
+  return files::resolve(host);
+}
+
 std::string DosPath(const std::string& hostPath) {
   std::string root = RootHost();
   std::string rel;

@@ -74,6 +74,11 @@ TEST_F(DosFilesTest, DosPathsBecomeHostPathsAndBack) {
   for (const Case& c : cases) EXPECT_EQ(dos::HostPath(c.dos), root_ + c.host) << c.dos;
 
   EXPECT_EQ(dos::GetCurDir(), "C:\\WORK\\");
+  // Names programs open stay relative unless given from the root.
+  EXPECT_EQ(dos::HostFile("MODEL.mdl"), "model.MDL");
+  EXPECT_EQ(dos::HostFile("данные\\ОТЧЁТ.TXT"_cp), "Данные/отчёт.txt");
+  EXPECT_EQ(dos::HostFile("c:\\work\\TWO.DQR"), root_ + "/Work/two.dqr");
+  EXPECT_EQ(dos::HostFile("new.dqr"), "new.dqr");
   EXPECT_EQ(dos::DosPath(root_ + "/Work/Данные"), "C:\\WORK\\Данные"_cp);  // Latin upper-cased only
   EXPECT_EQ(dos::DosPath(root_), "C:\\");
   EXPECT_EQ(dos::DosPath("/elsewhere"), "");
