@@ -6,14 +6,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "data_file.h"
 #include "entry_field.h"
 #include "keyboard.h"
 #include "matrix_entry.h"
 #include "pc/cp866.h"
+#include "pc/host_files.h"
 #include "program_state.h"
 #include "text_output.h"
 
@@ -74,31 +73,20 @@ std::string choose_data_file() {
     }
   } else {
     int i = file_chooser(w, names);
-    if (i >= 0) chosen = state().data_dir + "/" + names[static_cast<size_t>(i)];
+    if (i >= 0)
+      chosen = state().data_dir + "/" + pc::files::host_name(names[static_cast<size_t>(i)]);
   }
   wlib::window_close(w);
   return chosen;
 }
 
-// The host file for a listed (lower-cased) name: the first that matches
-// without regard to case.
-std::string host_file(const std::string& path) {
-  fs::path p(path);
-  std::error_code ec;
-  if (fs::exists(p, ec)) return path;
-  for (auto& e : fs::directory_iterator(p.parent_path(), ec))
-    if (lower(e.path().filename().string()) == lower(p.filename().string()))
-      return e.path().string();
-  return path;
-}
-
+// A listed (lower-cased) name is found whatever its case on the host.
 std::optional<Task> read_task(const std::string& path) {
-  std::ifstream in(host_file(path), std::ios::binary);
-  if (!in) {
-    show_open_failure(fs::path(path).filename().string());
+  std::string text;
+  if (pc::files::read_file(path, text) != pc::files::ReadStatus::Ok) {
+    show_open_failure(pc::files::shown_name(fs::path(path).filename().string()));
     return std::nullopt;
   }
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   auto t = data_file_parse(text);
   if (!t) {
     wlib::error_window_open("Неверный файл данных"_cp);
@@ -114,9 +102,8 @@ std::vector<std::string> data_file_names(const std::string& dir, size_t limit) {
   std::vector<std::string> names;
   std::error_code ec;
   for (auto& e : fs::directory_iterator(dir.empty() ? "/" : dir, ec)) {
-    std::string name = e.path().filename().string();
-    std::string low = lower(name);
-    if (low.size() < 5 || low.substr(low.size() - 4) != ".dqr" || low.size() > 12) continue;
+    std::string low = lower(pc::files::shown_name(e.path().filename().string()));
+    if (low.size() < 5 || low.size() > 12 || !pc::files::wildcard_match("*.dqr", low)) continue;
     if (!e.is_regular_file(ec)) continue;
     names.push_back(low);
   }
@@ -287,7 +274,7 @@ void file_change_dir(wlib::MenuBarEntry*, int, int) {
     if (names.size() > 99) names.resize(99);
     subs.insert(subs.end(), names.begin(), names.end());
     std::vector<std::string> shown;
-    for (auto& n : subs) shown.push_back(n + "\\");
+    for (auto& n : subs) shown.push_back(pc::files::shown_name(n) + "\\");
     auto dqr = data_file_names(browsed, 20);
     if (dqr.empty()) wlib::window_puts(files, "    Нет файлов"_cp);
     for (size_t i = 0; i < dqr.size(); ++i) {
