@@ -8,6 +8,7 @@
 
 #include "build.h"
 #include "kemeny.h"
+#include "pc/host_files.h"
 #include "screens.h"
 #include "tables.h"
 #include "task.h"
@@ -328,7 +329,8 @@ void draw_page(int page) {
 
 bool creates_report() {
   std::string path = work::host_path(work::FileReport[work::metod == 1 ? 1 : 0]);
-  int fd = path.empty() ? -1 : ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (path.empty() || pc::files::is_read_only(path)) return false;
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   return ::close(fd) == 0;
 }
