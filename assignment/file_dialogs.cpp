@@ -24,6 +24,11 @@ using wlib::ScreenWindow;
 
 namespace {
 
+// One name of a four-column list: a blank, at most 13 characters (a DOS name
+// of 12 and its "\"), padded to 12, a blank; longer names are cut to their
+// column of 15.
+constexpr const char* kColumnCell = " %-12.13s ";
+
 std::string lower(std::string s) {
   for (char& c : s)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
@@ -161,7 +166,7 @@ int file_chooser(ScreenWindow* win, const std::vector<std::string>& names) {
     for (int k = page * 40; k < std::min(count, page * 40 + 40); ++k) {
       int pos = k - page * 40;
       char buf[40];
-      std::snprintf(buf, sizeof buf, " %-12s ", names[static_cast<size_t>(k)].c_str());
+      std::snprintf(buf, sizeof buf, kColumnCell, names[static_cast<size_t>(k)].c_str());
       int saved = win->color[wlib::kText];
       if (k == cur) win->color[wlib::kText] = win->color[wlib::kHighlight];
       wlib::window_print_at(win, 15 * (pos % 4) + 2, pos / 4, buf);
@@ -279,7 +284,7 @@ void file_change_dir(wlib::MenuBarEntry*, int, int) {
     if (dqr.empty()) wlib::window_puts(files, "    Нет файлов"_cp);
     for (size_t i = 0; i < dqr.size(); ++i) {
       char buf[40];
-      std::snprintf(buf, sizeof buf, " %-12s ", dqr[i].c_str());
+      std::snprintf(buf, sizeof buf, kColumnCell, dqr[i].c_str());
       wlib::window_print_at(files, 15 * static_cast<int>(i % 4) + 2, static_cast<int>(i / 4), buf);
     }
     if (shown.empty()) {
