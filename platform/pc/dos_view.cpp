@@ -90,6 +90,7 @@ uint32_t PackTime(const DosDateTime& d) {
 std::string HostPath(std::string_view dosPath) {
   // A new name keeps the case it was typed in.
   std::string e = Expand(dosPath, false);
+  if (!DriveValid(e[0])) return {};
   std::string host = RootHost();
   for (const std::string& c : Components(e)) {
     if (c == ".") continue;
@@ -102,7 +103,8 @@ std::string HostPath(std::string_view dosPath) {
 std::string HostFile(std::string_view dosName) {
   std::string n(dosName);
   std::replace(n.begin(), n.end(), '\\', '/');
-  if (n.size() >= 2 && n[1] == ':' && Upper(n[0]) == 'C') {
+  if (n.size() >= 2 && n[1] == ':') {
+    if (Upper(n[0]) != 'C') return {};  // no such drive
     n.erase(0, 2);
     if (n.empty()) n = ".";
   }

@@ -72,6 +72,7 @@ TEST_F(DosFilesTest, DosPathsBecomeHostPathsAndBack) {
       {"нет\\Файл"_cp, "/Work/нет/Файл"},
   };
   for (const Case& c : cases) EXPECT_EQ(dos::HostPath(c.dos), root_ + c.host) << c.dos;
+  EXPECT_EQ(dos::HostPath("D:\\X.TXT"), "");
 
   EXPECT_EQ(dos::GetCurDir(), "C:\\WORK\\");
   // Names programs open stay relative unless given from the root.
@@ -79,6 +80,7 @@ TEST_F(DosFilesTest, DosPathsBecomeHostPathsAndBack) {
   EXPECT_EQ(dos::HostFile("данные\\ОТЧЁТ.TXT"_cp), "Данные/отчёт.txt");
   EXPECT_EQ(dos::HostFile("c:\\work\\TWO.DQR"), root_ + "/Work/two.dqr");
   EXPECT_EQ(dos::HostFile("new.dqr"), "new.dqr");
+  EXPECT_EQ(dos::HostFile("a:new.dqr"), "");                               // only drive C: exists
   EXPECT_EQ(dos::DosPath(root_ + "/Work/Данные"), "C:\\WORK\\Данные"_cp);  // Latin upper-cased only
   EXPECT_EQ(dos::DosPath(root_), "C:\\");
   EXPECT_EQ(dos::DosPath("/elsewhere"), "");
