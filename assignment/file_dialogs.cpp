@@ -55,7 +55,7 @@ int name_check(const std::string& b) {
 
 ScreenWindow* list_window(const std::string& title) {
   ScreenWindow* w = wlib::window_open(10, 5, 12, 64);
-  set_colors(w, 0x70, 0x30, 0x70, 0x4E);
+  window_set_colors(w, 0x70, 0x30, 0x70, 0x4E);
   wlib::window_set_title(w, title);
   wlib::window_show(w);
   return w;
@@ -209,7 +209,7 @@ void file_save(wlib::MenuBarEntry*, int, int) {
   std::string dir = shown_dir(s.data_dir, 60);
   ScreenWindow* w = wlib::window_open(10, 5, 3, static_cast<int>(dir.size()) + 17);
   wlib::window_set_title(w, " Сохранение "_cp);
-  set_colors(w, 0x70, 0x30, 0x70, 0x70);
+  window_set_colors(w, 0x70, 0x30, 0x70, 0x70);
   wlib::window_show(w);
   int len = static_cast<int>(dir.size());
   wlib::window_print_at(w, 0, 0, dir + "/");
@@ -251,7 +251,7 @@ void file_change_dir(wlib::MenuBarEntry*, int, int) {
   // One drive: the host file system.
   ScreenWindow* d = wlib::window_open(10, 5, 3, 5 + 4);
   wlib::window_set_title(d, " Выбор диска "_cp);
-  set_colors(d, 0x70, 0x30, 0x70, 0x4E);
+  window_set_colors(d, 0x70, 0x30, 0x70, 0x4E);
   wlib::window_show(d);
   int saved = d->color[wlib::kText];
   d->color[wlib::kText] = d->color[wlib::kHighlight];
@@ -266,7 +266,7 @@ void file_change_dir(wlib::MenuBarEntry*, int, int) {
   std::string browsed = state().data_dir.empty() ? "/" : state().data_dir;
   ScreenWindow* dirs = wlib::window_open(10, 4, 12, 64);
   ScreenWindow* files = wlib::window_open(10, 17, 7, 64);
-  for (ScreenWindow* w : {dirs, files}) set_colors(w, 0x30, 0x70, 0x30, 0x4E);
+  for (ScreenWindow* w : {dirs, files}) window_set_colors(w, 0x30, 0x70, 0x30, 0x4E);
   wlib::window_set_title(files, " File : *.dqr ");
   for (;;) {
     wlib::window_set_title(dirs, shown_dir(browsed, 60));

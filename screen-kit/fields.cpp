@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "pc/cp866.h"
 #include "pc/machine.h"
 #include "screen-kit/console.h"
 #include "screen-kit/number.h"
@@ -29,28 +28,6 @@ void BackOne() {
 }
 
 }  // namespace
-
-bool ReadClassCounts(int classes, int max, std::span<int> counts) {
-  using namespace pc::literals;
-  for (int i = 1; i <= classes;) {
-    GotoXY(6, i + 8);
-    Write("Класс "_cp);
-    Write(std::to_string(i) + ": ");
-    bool escaped = false;
-    ReadIntInRange(1, max, counts[static_cast<std::size_t>(i - 1)], escaped);
-    if (!escaped) {
-      ++i;
-      continue;
-    }
-    if (i == 1) return false;
-    for (int y : {i + 8, i + 7}) {
-      GotoXY(6, y);
-      Write(std::string(29, ' '));
-    }
-    --i;
-  }
-  return true;
-}
 
 void ReadIntInRange(int lo, int hi, int& value, bool& escaped) {
   int x0 = WhereX(), y0 = WhereY();

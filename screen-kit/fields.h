@@ -2,7 +2,6 @@
 #pragma once
 
 #include <functional>
-#include <span>
 
 namespace kit {
 
@@ -11,11 +10,6 @@ namespace kit {
 // Esc `escaped` is set and `value` holds what the text said (0 if empty).
 // Ends the screen line.
 void ReadIntInRange(int lo, int hi, int& value, bool& escaped);
-
-// Asks the object count of each class, "Класс i: " at column 6 of rows 9.., each
-// in 1..max; Esc steps back to the previous class (blanking both rows).
-// Returns false on Esc at the first class.
-bool ReadClassCounts(int classes, int max, std::span<int> counts);
 
 struct RealFieldOptions {
   bool minus = false;  // "-" types into the field
