@@ -6,14 +6,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "data_file.h"
 #include "entry_field.h"
 #include "keyboard.h"
 #include "matrix_entry.h"
 #include "pc/cp866.h"
+#include "pc/file_read.h"
 #include "program_state.h"
 #include "text_output.h"
 
@@ -24,6 +23,11 @@ using namespace pc::literals;
 using wlib::ScreenWindow;
 
 namespace {
+
+// One name of a four-column list: a blank, at most 13 characters (a DOS name
+// of 12 and its "\"), padded to 12, a blank; longer names are cut to their
+// column of 15.
+constexpr const char* kColumnCell = " %-12.13s ";
 
 std::string lower(std::string s) {
   for (char& c : s)
@@ -93,13 +97,12 @@ std::string host_file(const std::string& path) {
 }
 
 std::optional<Task> read_task(const std::string& path) {
-  std::ifstream in(host_file(path), std::ios::binary);
-  if (!in) {
+  std::optional<std::string> text = pc::read_file(host_file(path));
+  if (!text) {
     show_open_failure(fs::path(path).filename().string());
     return std::nullopt;
   }
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto t = data_file_parse(text);
+  auto t = data_file_parse(*text);
   if (!t) {
     wlib::error_window_open("Неверный файл данных"_cp);
     wait_key();
@@ -174,7 +177,7 @@ int file_chooser(ScreenWindow* win, const std::vector<std::string>& names) {
     for (int k = page * 40; k < std::min(count, page * 40 + 40); ++k) {
       int pos = k - page * 40;
       char buf[40];
-      std::snprintf(buf, sizeof buf, " %-12s ", names[static_cast<size_t>(k)].c_str());
+      std::snprintf(buf, sizeof buf, kColumnCell, names[static_cast<size_t>(k)].c_str());
       int saved = win->color[wlib::kText];
       if (k == cur) win->color[wlib::kText] = win->color[wlib::kHighlight];
       wlib::window_print_at(win, 15 * (pos % 4) + 2, pos / 4, buf);
@@ -292,7 +295,7 @@ void file_change_dir(wlib::MenuBarEntry*, int, int) {
     if (dqr.empty()) wlib::window_puts(files, "    Нет файлов"_cp);
     for (size_t i = 0; i < dqr.size(); ++i) {
       char buf[40];
-      std::snprintf(buf, sizeof buf, " %-12s ", dqr[i].c_str());
+      std::snprintf(buf, sizeof buf, kColumnCell, dqr[i].c_str());
       wlib::window_print_at(files, 15 * static_cast<int>(i % 4) + 2, static_cast<int>(i / 4), buf);
     }
     if (shown.empty()) {
