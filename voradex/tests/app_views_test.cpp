@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -163,6 +165,23 @@ TEST(Views, AKeyTypedAsADialogOrMenuClosesIsKept) {
               0)
         << script;
   }
+}
+
+TEST(Views, PressingTheFocusedFileNamesItInTheLine) {
+  char dir[] = "/tmp/gvXXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  for (const char* name : {"/A.MDL", "/B.MDL"})
+    std::fclose(std::fopen((dir + std::string(name)).c_str(), "w"));
+  std::string dos = "C:\\TMP\\" + std::string(dir + 5) + "\\*.MDL";
+  // Listed, the line holds the first name; typed over, then the same
+  // (focused) entry pressed: the line takes the name again.
+  auto r = RunProgram("F3 wait:50 Ctrl-Y \"" + dos +
+                      "\" Enter wait:20 snap:listed click:300,118 Ctrl-Y \"zz\" "
+                      "click:215,156 wait:20 snap:pressed");
+  std::filesystem::remove_all(dir);
+  EXPECT_EQ(
+      Differing(Pixels(r, "pressed"), fw::TRect(200, 110, 431, 128), Pixels(r, "listed"), 0, 0, {}),
+      0);
 }
 
 // The white pixels of (x1, y1)-(x2, y2), cut to the columns and rows they use.
