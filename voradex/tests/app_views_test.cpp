@@ -17,6 +17,7 @@
 #include "gw/application.h"
 #include "gw/bgi_driver.h"
 #include "gw/dialog.h"
+#include "gw/event_driver.h"
 #include "gw/file_dialog.h"
 #include "gw/font.h"
 #include "gw/image.h"
@@ -220,7 +221,11 @@ std::vector<std::string> Drawn(const gw::TGwFont& font, std::string_view title) 
 
 TEST(Views, TitlesTakeTheWindowFontAndTheCursorsFollowTheViews) {
   gBound = {};
-  auto r = RunProgram("F3 wait:50 snap:load mousemove:260,160 wait:20 snap:list");
+  gw::SetMousePresentForTests(1);
+  auto r = RunProgram(
+      "F3 wait:50 snap:load mousemove:260,160 wait:20 snap:list mousemove:300,118 wait:20 "
+      "snap:line");
+  gw::SetMousePresentForTests(-1);
   EXPECT_TRUE(gBound.frameFont);
   EXPECT_TRUE(gBound.handOnList);
   EXPECT_TRUE(gBound.handOnButton);
@@ -228,29 +233,41 @@ TEST(Views, TitlesTakeTheWindowFontAndTheCursorsFollowTheViews) {
   auto resources = gw::TGwResourceFile::open(GW_BUNDLE_FILE);
   std::unique_ptr<gw::TStreamable> winsys(resources->load("WINSYS"));
   std::unique_ptr<gw::TStreamable> sys(resources->load("SYSFONT"));
-  std::unique_ptr<gw::TStreamable> hand(resources->load("CR_HAND"));
-  ASSERT_TRUE(winsys && sys && hand);
+  ASSERT_TRUE(winsys && sys);
   // The title bar's text area, right of the close box.
   auto title = Ink(Pixels(r, "load"), 202, 69, 456, 85);
   EXPECT_EQ(title, Drawn(dynamic_cast<gw::TGwFont&>(*winsys), "Загрузка модели"_cp));
   EXPECT_NE(title, Drawn(dynamic_cast<gw::TGwFont&>(*sys), "Загрузка модели"_cp));
-  // Over the file list the hand is drawn: its mask's body, hot spot at the mouse.
-  auto& c = dynamic_cast<gw::TGwCursor&>(*hand);
-  auto list = Pixels(r, "list");
-  const uint8_t* mask = c.mask;
-  ASSERT_NE(mask, nullptr);
-  int w = mask[0] | mask[1] << 8, h = mask[2] | mask[3] << 8, bytes = (w + 7) / 8;
-  int body = 0, black = 0;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      if (mask[4 + y * bytes + x / 8] & (0x80 >> (x % 8))) continue;
-      ++body;
-      int px = list.at(260 - c.origin.x + x, 160 - c.origin.y + y);
-      black += px == 0 || px == 15;
-    }
-  EXPECT_GT(body, 0);
-  EXPECT_EQ(black, body);
-  // The arrow it replaced would leave the list's white at the hand's middle row.
+  // With a mouse, the hand is drawn over the file list and the stick over
+  // the name line, each with its hot spot at the mouse.
+  auto check = [&](const char* snap, const char* key, int mx, int my) {
+    std::unique_ptr<gw::TStreamable> p(resources->load(key));
+    auto* c = dynamic_cast<gw::TGwCursor*>(p.get());
+    ASSERT_NE(c, nullptr) << key;
+    auto shot = Pixels(r, snap), load = Pixels(r, "load");
+    const uint8_t* shape = c->mask ? c->mask : c->glyph;
+    int w = shape[0] | shape[1] << 8, h = shape[2] | shape[3] << 8, bytes = (w + 7) / 8;
+    auto bit = [&](const uint8_t* b, int x, int y) {
+      return b && (b[4 + y * bytes + x / 8] & (0x80 >> (x % 8))) != 0;
+    };
+    int checked = 0, right = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        bool body = c->mask ? !bit(c->mask, x, y) : bit(c->glyph, x, y);
+        if (!body) continue;
+        // A mask's body is painted black; the glyph is XORed in white, over
+        // the body or, without a mask, over what the view shows there.
+        int sx = mx - c->origin.x + x, sy = my - c->origin.y + y;
+        int under = c->mask ? 0 : load.at(sx, sy);
+        int want = bit(c->glyph, x, y) ? under ^ 15 : under;
+        ++checked;
+        right += shot.at(sx, sy) == want;
+      }
+    EXPECT_GT(checked, 20) << key;
+    EXPECT_EQ(right, checked) << key;
+  };
+  check("list", "CR_HAND", 260, 160);
+  check("line", "CR_STICK", 300, 118);
 }
 
 TEST(Views, EachBandOfTheDesktopShowsItsOwnDensity) {
