@@ -228,23 +228,7 @@ void ResultPages::edit_normalised() {
     put_at(7 * l + 10, 2 * k + 6, "    ");
     normalised_cell(k, l);
     key = field_key(key);
-    if (key == 13 || key == kRight) {
-      if (++l == t.k_a) {
-        l = 0;
-        k = (k + 1) % t.k_k;
-      }
-    } else if (key == kLeft) {
-      if (--l < 0) {
-        l = t.k_a - 1;
-        k = (k + t.k_k - 1) % t.k_k;
-      }
-    } else if (key == kUp) {
-      if (k > 0) --k;
-    } else if (key == kDown) {
-      if (k < t.k_k - 1) ++k;
-    } else if (key == 27) {
-      return;
-    }
+    if (!move_in_table(key, k, l, t.k_k, t.k_a) && key == 27) return;
   }
 }
 

@@ -46,6 +46,12 @@ int field_key(int code);
 void put_at(int x, int y, std::string_view text);
 void printf_at(int x, int y, const char* format, ...) __attribute__((format(printf, 3, 4)));
 std::string cformat(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// The cursor cell (row k, column l) of a rows × columns table moved by `key`:
+// Enter and Right to the next cell, on to the next row (the last back to the
+// first), Left the same way back, Up and Down within the column up to its
+// ends. False, nothing moved, for any other key.
+bool move_in_table(int key, int& k, int& l, int rows, int columns);
 // Blanks screen rows 4..22, columns 3..78 of the usual window.
 void blank_inside();
 
