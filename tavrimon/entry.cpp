@@ -175,7 +175,7 @@ void LPR_A1() {
       con().gotoxy(7 * l + 19, 2 * k + 6);
       key = get_key();
     }
-    if (move_in_table(key, k, l, t.k_k, t.k_a)) continue;
+    if (move_in_cells(key, k, l, t.k_k, t.k_a)) continue;
     if (key == 27) {
       saved.restore();
       return;

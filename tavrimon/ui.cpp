@@ -58,6 +58,27 @@ int get_key() {
   return c;
 }
 
+bool move_in_cells(int key, int& row, int& column, int rows, int columns) {
+  if (key == 13 || key == kRight) {
+    if (++column == columns) {
+      column = 0;
+      row = (row + 1) % rows;
+    }
+  } else if (key == kLeft) {
+    if (--column < 0) {
+      column = columns - 1;
+      row = (row + rows - 1) % rows;
+    }
+  } else if (key == kUp) {
+    if (row > 0) --row;
+  } else if (key == kDown) {
+    if (row < rows - 1) ++row;
+  } else {
+    return false;
+  }
+  return true;
+}
+
 int field_key(int code) {
   if (code == 9 || code == 13 || code == 27) return code;
   return kExt + code;
@@ -97,27 +118,6 @@ void printf_at(int x, int y, const char* format, ...) {
   std::string text = vformat(format, args);
   va_end(args);
   put_at(x, y, text);
-}
-
-bool move_in_table(int key, int& k, int& l, int rows, int columns) {
-  if (key == 13 || key == kRight) {
-    if (++l == columns) {
-      l = 0;
-      k = (k + 1) % rows;
-    }
-  } else if (key == kLeft) {
-    if (--l < 0) {
-      l = columns - 1;
-      k = (k + rows - 1) % rows;
-    }
-  } else if (key == kUp) {
-    if (k > 0) --k;
-  } else if (key == kDown) {
-    if (k < rows - 1) ++k;
-  } else {
-    return false;
-  }
-  return true;
 }
 
 void blank_inside() { work::fill_char(3, 4, 78, 22, 30, ' '); }

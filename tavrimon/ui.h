@@ -39,6 +39,11 @@ constexpr int kExt = 256;
 constexpr int kF1 = kExt + 59, kF2 = kExt + 60, kF3 = kExt + 61, kF5 = kExt + 63, kUp = kExt + 72,
               kPgUp = kExt + 73, kLeft = kExt + 75, kRight = kExt + 77, kDown = kExt + 80,
               kPgDn = kExt + 81;
+// The move of a key over the estimate cells [row][column] of a rows x columns
+// table: Enter or Right to the next cell (past a row's end to the next row's
+// start, past the last row to the first), Left back the same way, Up and Down
+// one row, stopping at the ends. False for a key that is no move.
+bool move_in_cells(int key, int& row, int& column, int rows, int columns);
 // The code a field editor returned, in the same form.
 int field_key(int code);
 
@@ -46,12 +51,6 @@ int field_key(int code);
 void put_at(int x, int y, std::string_view text);
 void printf_at(int x, int y, const char* format, ...) __attribute__((format(printf, 3, 4)));
 std::string cformat(const char* format, ...) __attribute__((format(printf, 1, 2)));
-
-// The cursor cell (row k, column l) of a rows × columns table moved by `key`:
-// Enter and Right to the next cell, on to the next row (the last back to the
-// first), Left the same way back, Up and Down within the column up to its
-// ends. False, nothing moved, for any other key.
-bool move_in_table(int key, int& k, int& l, int rows, int columns);
 // Blanks screen rows 4..22, columns 3..78 of the usual window.
 void blank_inside();
 
