@@ -86,7 +86,7 @@ start() {
   for p in "$build"/bin/*; do
     [[ -x "$p" && -f "$p" ]] || continue
     /usr/bin/time -f "%M" -o "$tmp/rss" "$p" --script="$tmp/empty.script" >/dev/null 2>&1 || true
-    printf '%s %s\n' "$(basename "$p")" "$(cat "$tmp/rss")"
+    printf '%s %s\n' "$(basename "$p")" "$(tail -1 "$tmp/rss")"
   done | sort -k2 -n | column -t
 }
 
