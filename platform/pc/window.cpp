@@ -62,6 +62,13 @@ class SquareWave {
   void tick(uint64_t now) {
     if (dev_ && silent_since_ != UINT64_MAX && now >= silent_since_ + kAudioLingerMs) shut();
   }
+  void shut() {
+    if (!dev_) return;
+    SDL_CloseAudioDevice(dev_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    dev_ = 0;
+    silent_since_ = UINT64_MAX;
+  }
 
  private:
   void open() {
@@ -77,13 +84,6 @@ class SquareWave {
       dev_ = SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0);
     // No sound here: stay silent rather than try again at every tone.
     if (!dev_) failed_ = true;
-  }
-  void shut() {
-    if (!dev_) return;
-    SDL_CloseAudioDevice(dev_);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    dev_ = 0;
-    silent_since_ = UINT64_MAX;
   }
   static void fill(void* self, Uint8* stream, int len) {
     auto* w = static_cast<SquareWave*>(self);
@@ -130,6 +130,7 @@ class WindowFrontEnd : public FrontEnd {
     // A window destroyed from outside takes the display's state with it:
     // touching it again only earns errors, so it is left for the exit.
     if (gone_) return;
+    wave_.shut();
     close();
     SDL_Quit();
   }
