@@ -135,6 +135,11 @@ void TGwApplication::handleEvent(fw::TEvent& event) {
   fw::TApplication::handleEvent(event);
 }
 
+TGwBackground::TGwBackground(const fw::TRect& bounds) : fw::TBackground(bounds, 0) {
+  // It lies behind every window: it must never paint over one.
+  options |= ofGwClipSiblings;
+}
+
 const fw::TPalette& TGwBackground::getPalette() const {
   static const fw::TPalette p("\x08", 1);
   return p;

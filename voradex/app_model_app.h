@@ -8,6 +8,7 @@
 
 #include "app_gw_screens.h"
 #include "app_session.h"
+#include "app_view_bindings.h"
 #include "gw/application.h"
 
 namespace voradex {
@@ -23,10 +24,10 @@ class TModelApp : public gw::TGwApplication {
  public:
   explicit TModelApp(std::string programDir);
   void handleEvent(fw::TEvent& event) override;
-  void idle() override;
   ModelSession& Session() { return *session_; }
 
  private:
+  ViewBindings bindings_;
   std::unique_ptr<GwScreens> screens_;
   std::unique_ptr<ModelSession> session_;
 };
