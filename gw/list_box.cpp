@@ -36,8 +36,8 @@ void TGwListBox::newList(std::vector<std::string> aList) {
   drawView();
 }
 
-// A dialog's data record packs its controls' slices end to end, so this
-// one may start at any byte: it is copied, never cast in place.
+// A dialog's data record packs its controls' slices one after the other, so
+// the list's slice may lie at any address: it is copied, never cast.
 void TGwListBox::getData(void* rec) {
   TListBoxRec r;
   std::memcpy(&r, rec, sizeof r);
