@@ -13,6 +13,7 @@
 #include "gw/event_driver.h"
 #include "gw/frame.h"
 #include "gw/icon.h"
+#include "gw/menu_stream.h"
 #include "gw/primitives.h"
 #include "gw/resource_file.h"
 #include "gw/view_layer.h"
@@ -144,8 +145,8 @@ void RegisterGwTypes() {
   RegisterGwFonts();
   RegisterGwBGI();
   RegisterGwViews();
-  RegisterType(TGwFrame::kStreamId, &TGwFrame::load);
   RegisterGwDialogs();
+  RegisterGwMenus();
 }
 
 }  // namespace gw

@@ -50,8 +50,8 @@ class Machine {
   int page_start() const { return 0; }
 
   // Keyboard (BIOS int 16h).
-  Key read_key();            // blocks; presents first
-  bool key_available();      // polls the front end once
+  Key read_key();        // blocks; presents first
+  bool key_available();  // polls the front end once
   std::optional<Key> peek_key();
   void flush_keys();
   uint8_t shift_flags() const { return shift_; }
@@ -89,6 +89,8 @@ class Machine {
 // The machine of the running program.
 Machine& machine();
 void set_machine(Machine* m);
+// The machine set, or null when none is.
+Machine* current_machine();
 
 // Ends the running program with `status` (throws ProgramExit).
 [[noreturn]] void exit_program(int status);
