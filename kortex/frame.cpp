@@ -180,38 +180,43 @@ int RunLab() {
     text_line("Graphics error : " + graph::GraphErrorMsg(graph::GraphResult()));
     return 1;
   }
+  // The memory box stands from the start; the other boxes after the title.
   try {
     TitleScreen();
   } catch (const BreakInterrupt&) {
     graph::CloseGraph();
     return kBreakBeforeHookStatus;
+  } catch (const OutOfLabMemory&) {
+    memory_box();
+  } catch (const std::exception&) {
+    error_box(Fault::Unknown, kUnknownFaultCode);
   }
   l.heap.mark();
+  // After a restart the menu is skipped: the user is back at data entry.
+  bool restarted = false;
   for (;;) {
-    if (MainMenu() == 1) ExitToDos();
-    for (bool again = true; again;) {
-      again = false;
-      Fault fault = Fault::Invalid;
-      int code = 0;
-      try {
-        RunSequence();
-        continue;
-      } catch (const InvalidCoefficients& e) {
-        code = e.code;
-      } catch (const BreakInterrupt&) {
-        fault = Fault::Break;
-      } catch (const LabQuit&) {
-        ExitToDos();
-      } catch (const OutOfLabMemory&) {
-        memory_box();
-      } catch (const std::exception&) {
-        fault = Fault::Unknown;
-        code = kUnknownFaultCode;
-      }
-      if (fault == Fault::Invalid && !is_invalid_coefficients_code(code)) fault = Fault::Unknown;
-      again = error_box(fault, code);
-      reset_after_fault();
+    Fault fault = Fault::Invalid;
+    int code = 0;
+    try {
+      if (!restarted && MainMenu() == 1) ExitToDos();
+      restarted = false;
+      RunSequence();
+      continue;
+    } catch (const InvalidCoefficients& e) {
+      code = e.code;
+    } catch (const BreakInterrupt&) {
+      fault = Fault::Break;
+    } catch (const LabQuit&) {
+      ExitToDos();
+    } catch (const OutOfLabMemory&) {
+      memory_box();
+    } catch (const std::exception&) {
+      fault = Fault::Unknown;
+      code = kUnknownFaultCode;
     }
+    if (fault == Fault::Invalid && !is_invalid_coefficients_code(code)) fault = Fault::Unknown;
+    restarted = error_box(fault, code);
+    reset_after_fault();
   }
 }
 

@@ -151,13 +151,31 @@ TEST(Kortex, BreakDuringTheTitleClosesGraphicsAndEnds) {
   EXPECT_TRUE(r.snap("end").png.empty());
 }
 
+TEST(Kortex, BreakAtTheMainMenuShowsTheInterruption) {
+  auto r = run_script("kortex", kortex_main, "wait:100 Space Break snap:break Esc");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.row("break", 10), "                  ░░║    Работа прервана по CTRL-BREAK    ║░░");
+  EXPECT_EQ(r.row("end", 0), " Type command KORTEX.EXE to run again");
+}
+
 TEST(Kortex, ExhaustedHeapShowsTheMemoryBoxAndEndsWithEight) {
-  set_heap_budget_for_tests(20000);
-  auto r = run_script("kortex", kortex_main, std::string(kStart) + "snap:box Esc");
-  set_heap_budget_for_tests(0);
-  EXPECT_EQ(r.status, 8);
-  EXPECT_EQ(r.row("box", 10), "                  ░░║ Не хватает памяти для работы пакета ║░░");
-  EXPECT_EQ(r.row("box", 11), "                  ░░║    Освободите память и повторите    ║░░");
+  // The title's ball, the menu's highlight and the tables of data entry in turn
+  // exceed the budget.
+  const struct {
+    size_t budget;
+    const char* script;
+  } cases[] = {{10, "snap:box Esc"},
+               {50, "wait:50 Space snap:box Esc"},
+               {20000, "wait:50 Space Enter snap:box Esc"}};
+  for (const auto& c : cases) {
+    set_heap_budget_for_tests(c.budget);
+    auto r = run_script("kortex", kortex_main, c.script);
+    set_heap_budget_for_tests(0);
+    EXPECT_EQ(r.status, 8) << c.budget;
+    EXPECT_EQ(r.row("box", 10), "                  ░░║ Не хватает памяти для работы пакета ║░░")
+        << c.budget;
+    EXPECT_EQ(r.row("box", 11), "                  ░░║    Освободите память и повторите    ║░░");
+  }
 }
 
 TEST(Kortex, QuitWhileCurvesDrawButNotAltF10) {

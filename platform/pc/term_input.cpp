@@ -11,7 +11,7 @@ namespace pc::term {
 namespace {
 
 constexpr char kEsc = 0x1B;
-constexpr size_t kMaxSequence = 64;  // longer without a final byte: garbage
+constexpr size_t kMaxSequence = InputDecoder::kMaxSequence;
 
 Mod mods_from_param(int p) {
   // xterm: 1 + (Shift 1, Alt 2, Ctrl 4, Meta 8); Meta counts as Alt.
@@ -311,13 +311,13 @@ InputDecoder::Parse InputDecoder::parse_csi(std::string_view s, Mod extra,
   size_t i = 0;
   while (i < s.size() && static_cast<uint8_t>(s[i]) >= 0x20 && static_cast<uint8_t>(s[i]) < 0x40)
     ++i;
-  if (i >= s.size()) {
-    if (i > kMaxSequence) {
-      used = 0;
-      return Parse::Skip;
-    }
-    return Parse::Need;
+  // Too long is garbage whether or not its final byte has come yet, so the
+  // way the bytes were split into reads decides nothing.
+  if (i > kMaxSequence) {
+    used = 0;
+    return Parse::Skip;
   }
+  if (i >= s.size()) return Parse::Need;
   char final = s[i];
   used = i + 1;
   if (static_cast<uint8_t>(final) < 0x40 || static_cast<uint8_t>(final) > 0x7E) {
@@ -385,6 +385,10 @@ InputDecoder::Parse InputDecoder::parse_ss3(std::string_view s, Mod extra,
                                             std::optional<Input>& out, size_t& used) {
   size_t i = 0;
   while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+  if (i > kMaxSequence) {
+    used = 0;
+    return Parse::Skip;
+  }
   if (i >= s.size()) return Parse::Need;
   Mod m = mods_from_param(i ? parse_params(s.substr(0, i)).v[0] : 1) | extra;
   char final = s[i];

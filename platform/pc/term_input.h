@@ -33,6 +33,12 @@ class InputDecoder {
 
   // Bytes wait that may begin a sequence: a lone Esc, or a sequence cut short.
   bool pending() const { return !buf_.empty(); }
+  size_t pending_bytes() const { return buf_.size(); }
+
+  // A sequence longer than this without its final byte is garbage, so what
+  // waits for more input never grows past kMaxPending bytes.
+  static constexpr size_t kMaxSequence = 64;
+  static constexpr size_t kMaxPending = kMaxSequence + 4;
 
   // No more bytes came within the Esc timeout: what is pending is taken as
   // typed (a lone Esc is the Esc key, Esc before a letter Alt with it).

@@ -218,3 +218,24 @@ TEST(TermInput, SgrMouseReports) {
     EXPECT_EQ(r.shift, want[i].shift) << i;
   }
 }
+
+TEST(TermInput, OverlongSequencesDecodeAlikeHoweverTheBytesArrive) {
+  // Longer than any key: dropped as garbage (Esc and its introducer), the
+  // rest typed, both when the final byte comes in the same read and when it
+  // comes later; what waits meanwhile stays bounded.
+  const std::string params(InputDecoder::kMaxSequence + 5, '9');
+  for (std::string seq : {"\x1b[" + params + "A", "\x1bO" + params + "A"}) {
+    InputDecoder whole, split;
+    auto a = decode_all(whole, seq);
+    std::vector<pc::term::Input> b;
+    for (char c : seq) {
+      auto more = decode_all(split, std::string_view(&c, 1));
+      b.insert(b.end(), more.begin(), more.end());
+      EXPECT_LE(split.pending_bytes(), InputDecoder::kMaxPending);
+    }
+    ASSERT_EQ(a.size(), params.size() + 1) << seq;
+    ASSERT_EQ(b.size(), a.size()) << seq;
+    for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(std::get<Key>(a[i]), std::get<Key>(b[i]));
+    EXPECT_EQ(std::get<Key>(a.back()).code(), 0x1E41);  // the final byte as "A"
+  }
+}
