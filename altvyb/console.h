@@ -29,7 +29,9 @@ uint16_t read_code();
 
 namespace key {
 inline constexpr uint16_t kEsc = 0x011B, kEnter = 0x1C0D, kTab = 0x0F09, kBs = 0x0E08, kUp = 0x4800,
-                          kDown = 0x5000, kLeft = 0x4B00, kRight = 0x4D00, kF2 = 0x3C00,
+                          kDown = 0x5000, kLeft = 0x4B00, kRight = 0x4D00, kF1 = 0x3B00,
+                          kF2 = 0x3C00, kF10 = 0x4400, kHome = 0x4700, kPgUp = 0x4900,
+                          kEnd = 0x4F00, kPgDn = 0x5100, kIns = 0x5200, kDel = 0x5300,
                           kKeypadPlus = 0x4E2B;
 }
 // The digit of a main-row or keypad digit key, or -1.

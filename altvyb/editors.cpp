@@ -15,85 +15,95 @@ uint8_t f = 0;
 
 namespace {
 
-constexpr float kPlace[5] = {0.01f, 0.1f, 1.0f, 10.0f, 100.0f};
-float place_value(int e) { return kPlace[e + 2]; }
+constexpr int kLowestPlace = -2;  // hundredths
 
-// Layout of one kind of number field.
+float place_value(int place) {
+  constexpr float kValues[] = {0.01f, 0.1f, 1.0f, 10.0f, 100.0f};
+  return kValues[place - kLowestPlace];
+}
+
+// A number field: its format and its highest place (power of ten).
 struct NumberField {
   const char* format;
-  int top;          // highest place (power of ten)
-  int position[5];  // text position of places -2..2
+  int top;
 };
-constexpr NumberField kThreeDigits{"%06.2f", 2, {5, 4, 2, 1, 0}};
-constexpr NumberField kOneDigit{"%4.2f", 0, {3, 2, 0, -1, -1}};
+constexpr NumberField kThreeDigits{"%06.2f", 2};
+constexpr NumberField kOneDigit{"%4.2f", 0};
+
+// Text column of a place: the integer places from the left, then the point.
+int column_of(const NumberField& nf, int place) { return nf.top - place + (place < 0 ? 1 : 0); }
 
 std::string shown(const NumberField& nf, float v) { return fmt(nf.format, unsigned_zero(v)); }
 
-enum class Mode { kDigits, kHalves };
+enum class Step { kIgnored, kGoOn, kEnd, kQuit };
 
-float edit_number(const NumberField& nf, Mode mode, float value, int x, int y) {
+// The keys both number editors share: Left and Right move the place marker,
+// and the ways out set `per` and `f`. kQuit is a confirmed Esc.
+Step place_key(uint16_t code, const NumberField& nf, int& place) {
+  switch (code) {
+    case key::kLeft:
+      if (place == nf.top) {
+        per = 1;
+        return Step::kEnd;
+      }
+      ++place;
+      return Step::kGoOn;
+    case key::kRight:
+      if (place == kLowestPlace) return Step::kEnd;
+      --place;
+      return Step::kGoOn;
+    case key::kUp:
+      per = 3;
+      return Step::kEnd;
+    case key::kDown:
+      per = 4;
+      return Step::kEnd;
+    case key::kEnter:
+      return Step::kEnd;
+    case key::kF2:
+      f = 1;
+      return Step::kEnd;
+    case key::kEsc:
+      return save() ? Step::kQuit : Step::kEnd;
+    default:
+      return Step::kIgnored;
+  }
+}
+
+// After every key a value below 0.01 (a negative one too) becomes 0.
+float settled(float value) { return value < 0.01f ? 0 : value; }
+
+float edit_digits(const NumberField& nf, float value, int x, int y) {
   per = 0;
   f = 0;
-  int e = nf.top;
+  int place = nf.top;
   std::string text = shown(nf, value);
   put_text(x, y, 0x2F, text);
-  // The preference editor also shows the mirrored cell of its table.
-  auto mirror = [&] {
-    if (mode == Mode::kHalves)
-      put_text(((y - 3) / 2) * 7 + 2, ((x - 7) / 7) * 2 + 5, 0x70, shown(nf, 1 - value));
-  };
-  mirror();
-  cursor_to(mode == Mode::kDigits ? x + nf.position[e + 2] : x, y);
-  for (bool done = false; !done;) {
+  cursor_to(x + column_of(nf, place), y);
+  for (Step step = Step::kGoOn; step != Step::kEnd;) {
     uint16_t code = read_code();
-    int ch = code & 0xFF;
-    int d = mode == Mode::kDigits ? digit_of(code) : -1;
-    if (d >= 0) {
-      int pos = nf.position[e + 2];
+    if (int d = digit_of(code); d >= 0) {
+      int pos = column_of(nf, place);
       int c = pos < int(text.size()) && text[pos] >= '0' && text[pos] <= '9' ? text[pos] - '0' : 0;
-      double p = place_value(e);
+      double p = place_value(place);
       value = static_cast<float>(double(value) - c * p + d * p);
-      if (--e < -2) done = true;
-    } else if (mode == Mode::kDigits && is_point(code)) {
-      if (e > -1) {
-        value = static_cast<float>(double(value) / (10 * double(place_value(e))));
-        e = -1;
+      step = --place < kLowestPlace ? Step::kEnd : Step::kGoOn;
+    } else if (is_point(code)) {
+      // Digits typed from the highest place become the integer part.
+      if (place > -1) {
+        value = static_cast<float>(double(value) / (10 * double(place_value(place))));
+        place = -1;
       }
-    } else if (mode == Mode::kHalves && (ch == '-' || ch == '_')) {
-      if (value != 0) value -= 0.5f;
-    } else if (mode == Mode::kHalves && (ch == '+' || ch == '=')) {
-      if (value != 1) value += 0.5f;
-    } else if (code == key::kLeft) {
-      if (e == nf.top)
-        per = 1, done = true;
-      else if (e == -2)
-        e = -1;
-      else
-        ++e;
-    } else if (code == key::kRight) {
-      if (e > -2)
-        --e;
-      else
-        done = true;
-    } else if (code == key::kUp) {
-      per = 3, done = true;
-    } else if (code == key::kDown) {
-      per = 4, done = true;
-    } else if (code == key::kEnter) {
-      done = true;
-    } else if (code == key::kF2) {
-      f = 1, done = true;
-    } else if (code == key::kEsc) {
-      if (save()) return -1.0f;
-      done = true;
+      step = Step::kGoOn;
     } else {
-      continue;
+      step = place_key(code, nf, place);
+      if (step == Step::kIgnored) continue;
+      if (step == Step::kQuit) return -1.0f;
     }
-    if (value < 0.01f) value = 0;
+    value = settled(value);
     text = shown(nf, value);
     put_text(x, y, 0x2F, text);
-    mirror();
-    if (e >= -2) cursor_to(mode == Mode::kDigits ? x + nf.position[e + 2] : x, y);
+    if (place >= kLowestPlace) cursor_to(x + column_of(nf, place), y);
   }
   put_text(x, y, 0x70, shown(nf, value));
   return value;
@@ -101,15 +111,54 @@ float edit_number(const NumberField& nf, Mode mode, float value, int x, int y) {
 
 }  // namespace
 
-float input2_2(float value, int x, int y) {
-  return edit_number(kThreeDigits, Mode::kDigits, value, x, y);
-}
-float input1_2(float value, int x, int y) {
-  return edit_number(kOneDigit, Mode::kDigits, value, x, y);
-}
+float input2_2(float value, int x, int y) { return edit_digits(kThreeDigits, value, x, y); }
+float input1_2(float value, int x, int y) { return edit_digits(kOneDigit, value, x, y); }
+
 float input1(float value, int x, int y) {
-  return edit_number(kOneDigit, Mode::kHalves, value, x, y);
+  per = 0;
+  f = 0;
+  // The value with 1 - value in the mirrored cell of the preference table.
+  auto show = [&] {
+    put_text(x, y, 0x2F, shown(kOneDigit, value));
+    put_text(((y - 3) / 2) * 7 + 2, ((x - 7) / 7) * 2 + 5, 0x70, shown(kOneDigit, 1 - value));
+  };
+  int place = kOneDigit.top;  // an invisible marker: the cursor stays at (x, y)
+  show();
+  cursor_to(x, y);
+  for (Step step = Step::kGoOn; step != Step::kEnd;) {
+    uint16_t code = read_code();
+    int ch = code & 0xFF;
+    if (ch == '-' || ch == '_') {
+      if (value != 0) value -= 0.5f;
+      step = Step::kGoOn;
+    } else if (ch == '+' || ch == '=') {
+      if (value != 1) value += 0.5f;
+      step = Step::kGoOn;
+    } else {
+      step = place_key(code, kOneDigit, place);
+      if (step == Step::kIgnored) continue;
+      if (step == Step::kQuit) return -1.0f;
+    }
+    value = settled(value);
+    show();
+    cursor_to(x, y);
+  }
+  put_text(x, y, 0x70, shown(kOneDigit, value));
+  return value;
 }
+
+namespace {
+
+// Function and cursor-block keys the text editor passes over (not F2: it ends the field).
+bool passed_over(uint16_t code) {
+  if ((code & 0xFF) != 0) return false;
+  if (code >= key::kF1 && code <= key::kF10) return code != key::kF2;
+  for (uint16_t k : {key::kHome, key::kPgUp, key::kEnd, key::kPgDn, key::kIns, key::kDel})
+    if (code == k) return true;
+  return false;
+}
+
+}  // namespace
 
 int input_s(char* text, int width, int x, int y, bool confirm) {
   per = 0;
@@ -127,15 +176,11 @@ int input_s(char* text, int width, int x, int y, bool confirm) {
   cursor_to(x, y);
   for (bool done = false; !done;) {
     uint16_t code = read_code();
-    uint8_t scan = code >> 8;
     if (code == key::kEsc) {
       if (!confirm || save()) return -1;
       continue;
     }
-    bool ignored = (code & 0xFF) == 0 &&
-                   ((scan >= 0x3B && scan <= 0x44 && scan != 0x3C) || scan == 0x47 ||
-                    scan == 0x49 || scan == 0x4F || scan == 0x51 || scan == 0x52 || scan == 0x53);
-    if (ignored) continue;
+    if (passed_over(code)) continue;
     if (code == key::kBs) {
       if (i > 0)
         buf[--i] = 0;

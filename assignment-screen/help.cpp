@@ -4,11 +4,10 @@
 // are, never taken as formats.
 #include "help.h"
 
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "keyboard.h"
+#include "pc/file_read.h"
 #include "rtl/text_window.h"
 #include "screen_window.h"
 
@@ -44,10 +43,9 @@ bool read_line(const std::string& text, size_t& pos, std::string& line) {
   return true;
 }
 
+// A file that cannot be read leaves the help empty.
 std::string load_text(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  if (!in) return {};
-  std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string raw = pc::read_file(name).value_or(std::string());
   std::string out;
   for (size_t i = 0; i < raw.size(); ++i) {
     if (raw[i] == 0x1A) break;

@@ -36,14 +36,6 @@ void highlight_title(ScreenWindow* bar_win, const MenuBarEntry* bar, int m, bool
            on ? bar_win->color[kHighlight] : bar_win->color[kText]);
 }
 
-void set_colors(ScreenWindow* w, int text, int highlight, int frame, int title) {
-  auto set = [&](int role, int attr) { window_set_color(w, role, attr >> 4, attr & 7, attr & 8); };
-  set(kText, text);
-  set(kHighlight, highlight);
-  set(kFrame, frame);
-  set(kTitle, title);
-}
-
 int run_pulldown(MenuBarEntry* bar, int m, int start) {
   std::vector<std::string> items;
   for (const char* const* it = bar[m - 1].items; *it; ++it) items.emplace_back(*it);
@@ -56,7 +48,7 @@ int run_pulldown(MenuBarEntry* bar, int m, int start) {
   ScreenWindow* w = window_open(22 * m - 20, 2, static_cast<int>(items.size()) + 2,
                                 static_cast<int>(longest) + 2);
   window_set_border(w, 4);
-  set_colors(w, 0x70, 0x20, 0x7F, 0x70);
+  window_set_colors(w, 0x70, 0x20, 0x7F, 0x70);
   window_show(w);
   for (auto& s : items) {
     window_putc(w, '\n');
@@ -83,7 +75,7 @@ void menu_bar_run(std::string_view title, MenuBarEntry* bar) {
   park_cursor();
   ScreenWindow* bw = window_open(0, 0, 3, 80);
   window_set_title(bw, title);
-  set_colors(bw, 0x70, 0x20, 0x7F, 0x4E);
+  window_set_colors(bw, 0x70, 0x20, 0x7F, 0x4E);
   window_show(bw);
   int n = entry_count(bar);
   for (int i = 0; i < n; ++i) window_printf(bw, " %-20.10s ", bar[i].title);

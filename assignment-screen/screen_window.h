@@ -46,6 +46,8 @@ void window_show(ScreenWindow* win);
 void window_hide(ScreenWindow* win);
 void window_set_border(ScreenWindow* win, int style);
 void window_set_color(ScreenWindow* win, int role, int background, int foreground, int bright);
+// Sets the four roles from attribute bytes (70h...), one window_set_color each.
+void window_set_colors(ScreenWindow* win, int text, int highlight, int frame, int title);
 void window_set_title(ScreenWindow* win, std::string_view title);
 void window_clear(ScreenWindow* win);
 void window_gotoxy(ScreenWindow* win, int column, int row);

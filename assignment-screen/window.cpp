@@ -225,6 +225,16 @@ void window_set_color(ScreenWindow* win, int role, int background, int foregroun
   repaint(win);
 }
 
+void window_set_colors(ScreenWindow* win, int text, int highlight, int frame, int title) {
+  auto set = [&](int role, int attr) {
+    window_set_color(win, role, attr >> 4, attr & 7, attr & 8);
+  };
+  set(kText, text);
+  set(kHighlight, highlight);
+  set(kFrame, frame);
+  set(kTitle, title);
+}
+
 void window_set_title(ScreenWindow* win, std::string_view title) {
   win = resolve(win);
   if (!win) return;

@@ -6,14 +6,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "data_file.h"
 #include "entry_field.h"
 #include "keyboard.h"
 #include "matrix_entry.h"
 #include "pc/cp866.h"
+#include "pc/file_read.h"
 #include "program_state.h"
 #include "text_output.h"
 
@@ -24,6 +23,11 @@ using namespace pc::literals;
 using wlib::ScreenWindow;
 
 namespace {
+
+// One name of a four-column list: a blank, at most 13 characters (a DOS name
+// of 12 and its "\"), padded to 12, a blank; longer names are cut to their
+// column of 15.
+constexpr const char* kColumnCell = " %-12.13s ";
 
 std::string lower(std::string s) {
   for (char& c : s)
@@ -55,7 +59,7 @@ int name_check(const std::string& b) {
 
 ScreenWindow* list_window(const std::string& title) {
   ScreenWindow* w = wlib::window_open(10, 5, 12, 64);
-  set_colors(w, 0x70, 0x30, 0x70, 0x4E);
+  window_set_colors(w, 0x70, 0x30, 0x70, 0x4E);
   wlib::window_set_title(w, title);
   wlib::window_show(w);
   return w;
@@ -93,13 +97,12 @@ std::string host_file(const std::string& path) {
 }
 
 std::optional<Task> read_task(const std::string& path) {
-  std::ifstream in(host_file(path), std::ios::binary);
-  if (!in) {
+  std::optional<std::string> text = pc::read_file(host_file(path));
+  if (!text) {
     show_open_failure(fs::path(path).filename().string());
     return std::nullopt;
   }
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto t = data_file_parse(text);
+  auto t = data_file_parse(*text);
   if (!t) {
     wlib::error_window_open("Неверный файл данных"_cp);
     wait_key();
@@ -174,7 +177,7 @@ int file_chooser(ScreenWindow* win, const std::vector<std::string>& names) {
     for (int k = page * 40; k < std::min(count, page * 40 + 40); ++k) {
       int pos = k - page * 40;
       char buf[40];
-      std::snprintf(buf, sizeof buf, " %-12s ", names[static_cast<size_t>(k)].c_str());
+      std::snprintf(buf, sizeof buf, kColumnCell, names[static_cast<size_t>(k)].c_str());
       int saved = win->color[wlib::kText];
       if (k == cur) win->color[wlib::kText] = win->color[wlib::kHighlight];
       wlib::window_print_at(win, 15 * (pos % 4) + 2, pos / 4, buf);
@@ -209,7 +212,7 @@ void file_save(wlib::MenuBarEntry*, int, int) {
   std::string dir = shown_dir(s.data_dir, 60);
   ScreenWindow* w = wlib::window_open(10, 5, 3, static_cast<int>(dir.size()) + 17);
   wlib::window_set_title(w, " Сохранение "_cp);
-  set_colors(w, 0x70, 0x30, 0x70, 0x70);
+  window_set_colors(w, 0x70, 0x30, 0x70, 0x70);
   wlib::window_show(w);
   int len = static_cast<int>(dir.size());
   wlib::window_print_at(w, 0, 0, dir + "/");
@@ -251,7 +254,7 @@ void file_change_dir(wlib::MenuBarEntry*, int, int) {
   // One drive: the host file system.
   ScreenWindow* d = wlib::window_open(10, 5, 3, 5 + 4);
   wlib::window_set_title(d, " Выбор диска "_cp);
-  set_colors(d, 0x70, 0x30, 0x70, 0x4E);
+  window_set_colors(d, 0x70, 0x30, 0x70, 0x4E);
   wlib::window_show(d);
   int saved = d->color[wlib::kText];
   d->color[wlib::kText] = d->color[wlib::kHighlight];
@@ -266,7 +269,7 @@ void file_change_dir(wlib::MenuBarEntry*, int, int) {
   std::string browsed = state().data_dir.empty() ? "/" : state().data_dir;
   ScreenWindow* dirs = wlib::window_open(10, 4, 12, 64);
   ScreenWindow* files = wlib::window_open(10, 17, 7, 64);
-  for (ScreenWindow* w : {dirs, files}) set_colors(w, 0x30, 0x70, 0x30, 0x4E);
+  for (ScreenWindow* w : {dirs, files}) window_set_colors(w, 0x30, 0x70, 0x30, 0x4E);
   wlib::window_set_title(files, " File : *.dqr ");
   for (;;) {
     wlib::window_set_title(dirs, shown_dir(browsed, 60));
@@ -292,7 +295,7 @@ void file_change_dir(wlib::MenuBarEntry*, int, int) {
     if (dqr.empty()) wlib::window_puts(files, "    Нет файлов"_cp);
     for (size_t i = 0; i < dqr.size(); ++i) {
       char buf[40];
-      std::snprintf(buf, sizeof buf, " %-12s ", dqr[i].c_str());
+      std::snprintf(buf, sizeof buf, kColumnCell, dqr[i].c_str());
       wlib::window_print_at(files, 15 * static_cast<int>(i % 4) + 2, static_cast<int>(i / 4), buf);
     }
     if (shown.empty()) {

@@ -25,15 +25,7 @@ ProgramState& state() {
   return s;
 }
 
-void set_colors(ScreenWindow* w, int text, int highlight, int frame, int title) {
-  auto set = [&](int role, int a) { wlib::window_set_color(w, role, a >> 4, a & 7, a & 8); };
-  set(wlib::kText, text);
-  set(wlib::kHighlight, highlight);
-  set(wlib::kFrame, frame);
-  set(wlib::kTitle, title);
-}
-
-void set_all_colors(ScreenWindow* w, int attr) { set_colors(w, attr, attr, attr, attr); }
+void set_all_colors(ScreenWindow* w, int attr) { window_set_colors(w, attr, attr, attr, attr); }
 
 int wait_key() { return wlib::get_key(); }
 
@@ -76,7 +68,7 @@ void about_box() {
   ScreenWindow* w = wlib::window_open(21, 5, 13, 36);
   wlib::window_set_border(w, 1);
   wlib::window_set_title(w, " About ");
-  set_colors(w, 0x70, 0x70, 0x7F, 0x7F);
+  window_set_colors(w, 0x70, 0x70, 0x7F, 0x7F);
   wlib::window_show(w);
   wlib::window_print_at(w, 13, 1, "Brevant");
   wlib::window_print_at(w, 10, 3, "Version 1.00");
@@ -92,7 +84,7 @@ void about_box() {
 
 void show_title_screen() {
   ScreenWindow* a = wlib::window_open(5, 2, 20, 70);
-  set_colors(a, 0x30, 0x30, 0x30, 0x30);
+  window_set_colors(a, 0x30, 0x30, 0x30, 0x30);
   wlib::window_set_border(a, 1);
   wlib::window_print_at(a, 18, 2, "          ППП  PELT          "_cp);
   wlib::window_print_at(a, 13, 4, " для   решения   задач   о   назначениях"_cp);
@@ -100,7 +92,7 @@ void show_title_screen() {
   wlib::window_print_at(a, 30, 9, "Курс"_cp);
   wlib::window_print_at(a, 10, 11, "СИСТЕМНЫЙ   АНАЛИЗ   и   ИССЛЕДОВАНИЕ   ОПЕРАЦИЙ"_cp);
   ScreenWindow* b = wlib::window_open(27, 18, 5, 26);
-  set_colors(b, 0x1E, 0x1E, 0x1F, 0x1E);
+  window_set_colors(b, 0x1E, 0x1E, 0x1F, 0x1E);
   wlib::window_set_border(b, 2);
   wlib::window_print_at(b, 4, 0, "     ОЛТАВ      "_cp);
   wlib::window_print_at(b, 4, 1, "  Кафедра  ЛУМ  "_cp);

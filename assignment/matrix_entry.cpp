@@ -69,7 +69,7 @@ void show_source_window() {
   close_source_window();
   int n = s.task.n;
   ScreenWindow* w = wlib::window_open(0, 0, grid_height(n), grid_width(n));
-  set_colors(w, 0x1E, 0x70, 0x1F, 0x5E);
+  window_set_colors(w, 0x1E, 0x70, 0x1F, 0x5E);
   wlib::window_set_title(w, " Исходные данные "_cp);
   wlib::window_show(w);
   draw_grid(w, n);
@@ -101,7 +101,7 @@ int dimension_check(const std::string& b) {
 ScreenWindow* open_value_grid(int n, std::string_view title, std::vector<std::string>& cells) {
   ScreenWindow* g = wlib::window_open(1, 1, grid_height(n), grid_width(n));
   wlib::window_set_title(g, title);
-  set_colors(g, 0x70, 0x30, 0x70, 0x70);
+  window_set_colors(g, 0x70, 0x30, 0x70, 0x70);
   wlib::window_show(g);
   draw_grid(g, n);
   cells.assign(static_cast<size_t>(n * n), std::string());
@@ -129,7 +129,7 @@ void data_new(wlib::MenuBarEntry*, int, int) {
   close_source_window();
   ScreenWindow* d = wlib::window_open(10, 5, 6, 49);
   wlib::window_set_title(d, " Ввод "_cp);
-  set_colors(d, 0x70, 0x30, 0x70, 0x70);
+  window_set_colors(d, 0x70, 0x30, 0x70, 0x70);
   wlib::window_show(d);
   wlib::window_print_at(d, 2, 1, "Размерность задачи ....... "_cp);
   wlib::status_line("F2 сохранить и перейти на ввод переменных  ESC отказ"_cp);

@@ -24,8 +24,7 @@ struct ProgramState {
 
 ProgramState& state();
 
-// Sets all roles from attribute bytes as the program gives them (70h...).
-void set_colors(wlib::ScreenWindow* w, int text, int highlight, int frame, int title);
+// Every role in one attribute byte.
 void set_all_colors(wlib::ScreenWindow* w, int attr);
 // A key through the library's reader.
 int wait_key();

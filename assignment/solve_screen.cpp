@@ -22,7 +22,7 @@ void solve_assignment(const char* trace_name, std::string* report) {
   const Task& task = s.task;
   int n = task.n;
   ScreenWindow* g = wlib::window_open(4, 3, 2 * n + 4, 8 * n + 4);
-  set_colors(g, 0x70, 0x70, 0x74, 0x4E);
+  window_set_colors(g, 0x70, 0x70, 0x74, 0x4E);
   wlib::window_set_title(g, " Промежуточные результаты "_cp);
   ScreenWindow* w = wlib::window_open(5, 20, 4, 70);
   wlib::window_show(w);

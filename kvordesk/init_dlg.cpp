@@ -1,10 +1,11 @@
-// The initial-data dialogs on the screen: building them from their layouts,
-// their commands, and the message boxes of their checks.
+// The initial-data dialogs at work: their commands, the sub-dialogs they run
+// on the task records, and the message boxes of their checks.
 #include "init_dlg.h"
 
 #include <vector>
 
 #include "commands.h"
+#include "dialog_builder.h"
 #include "editor_app.h"
 #include "init_flow.h"
 #include "task_records.h"
@@ -27,8 +28,6 @@ struct BoxPrompts : InitPrompts {
   }
 };
 
-TRect rectOf(const LayoutRect& r) { return TRect(r.ax, r.ay, r.bx, r.by); }
-
 // Destroys a dialog when its scope ends, also when the program ends inside it.
 struct Owned {
   TView* p;
@@ -48,56 +47,7 @@ uint16_t runOn(TDialog* d, void* record) {
   return result;
 }
 
-void showStep(TInitAltDlg& d) {
-  // The condition's name is the dialog's one static text that is not a label.
-  TView* name = d.firstThat(
-      [](TView* v) { return dynamic_cast<TStaticText*>(v) && !dynamic_cast<TLabel*>(v); });
-  if (name) static_cast<TStaticText*>(name)->setText("U" + std::to_string(Step + 1));
-  d.setData(&initZnachTmp[Step]);
-  d.drawView();
-}
-
 }  // namespace
-
-template <class D>
-D* buildDialog(const DialogLayout& layout) {
-  auto* d = tryNew<D>(rectOf(layout.r), layout.title);
-  if (!d) return nullptr;
-  using Kind = ControlSpec::Kind;
-  std::vector<TView*> views(layout.controls.size(), nullptr);
-  for (size_t i = 0; i < views.size(); ++i) {
-    const ControlSpec& c = layout.controls[i];
-    TRect r = rectOf(c.r);
-    switch (c.kind) {
-      case Kind::Input:
-        views[i] = new TInputLine(r, c.len);
-        break;
-      case Kind::Radio:
-        views[i] = new TRadioButtons(r, c.items);
-        break;
-      case Kind::Button:
-        views[i] = new TButton(r, c.text, c.command, c.isDefault ? bfDefault : bfNormal);
-        break;
-      case Kind::Static:
-        views[i] = new TStaticText(r, c.text);
-        break;
-      case Kind::Label:
-        break;
-    }
-  }
-  for (size_t i = 0; i < views.size(); ++i) {
-    const ControlSpec& c = layout.controls[i];
-    if (c.kind == Kind::Label)
-      views[i] = new TLabel(rectOf(c.r), c.text, c.link >= 0 ? views[c.link] : nullptr);
-  }
-  for (TView* v : views) d->insert(v);
-  d->selectNext(false);
-  return d;
-}
-
-template TDialog* buildDialog<TDialog>(const DialogLayout&);
-template TInitDlg* buildDialog<TInitDlg>(const DialogLayout&);
-template TInitAltDlg* buildDialog<TInitAltDlg>(const DialogLayout&);
 
 TInitDlg::TInitDlg(const TRect& bounds, std::string_view title) : TDialog(bounds, title) {}
 
@@ -174,8 +124,7 @@ void TInitDlg::inputVer() {
 
 void TInitDlg::inputZnach() {
   if (!opens(*this, SubDialog::Znach)) return;
-  auto* d = TProgram::application->validView(
-      buildDialog<TInitAltDlg>(znachDialogLayout(numKritTmp, numAltTmp)));
+  auto* d = TProgram::application->validView(TInitAltDlg::build(numKritTmp, numAltTmp));
   if (!d) return;
   Owned guard{d};
   Step = 0;
@@ -203,6 +152,20 @@ int16_t TInitDlg::testOnInput() {
 
 TInitAltDlg::TInitAltDlg(const TRect& bounds, std::string_view title) : TDialog(bounds, title) {}
 
+TInitAltDlg* TInitAltDlg::build(int n, int m) {
+  DialogLayout layout = znachDialogLayout(n, m);
+  std::vector<TView*> views;
+  auto* d = buildDialog<TInitAltDlg>(layout, &views);
+  if (d) d->conditionName = static_cast<TStaticText*>(views[layout.pageName]);
+  return d;
+}
+
+void TInitAltDlg::showStep() {
+  conditionName->setText("U" + std::to_string(Step + 1));
+  setData(&initZnachTmp[Step]);
+  drawView();
+}
+
 void TInitAltDlg::handleEvent(TEvent& event) {
   TDialog::handleEvent(event);
   if (event.what != evCommand) return;
@@ -222,13 +185,13 @@ void TInitAltDlg::handleEvent(TEvent& event) {
 void TInitAltDlg::inputNextZnach() {
   getData(&initZnachTmp[Step]);
   Step = nextStep(Step, numUslTmp);
-  showStep(*this);
+  showStep();
 }
 
 void TInitAltDlg::inputPrevZnach() {
   getData(&initZnachTmp[Step]);
   Step = prevStep(Step, numUslTmp);
-  showStep(*this);
+  showStep();
 }
 
 void TEditorApp::numbers() {

@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "framework/framework.h"
-#include "init_layout.h"
 
 namespace kvordesk {
 
@@ -28,13 +27,15 @@ class TInitDlg : public fw::TDialog {
 class TInitAltDlg : public fw::TDialog {
  public:
   TInitAltDlg(const fw::TRect& bounds, std::string_view title);
+  // The dialog for n criteria and m alternatives, made from its layout.
+  static TInitAltDlg* build(int n, int m);
   void handleEvent(fw::TEvent& event) override;
   void inputNextZnach();
   void inputPrevZnach();
-};
 
-// A dialog of type D holding the layout's controls, in the layout's order.
-template <class D>
-D* buildDialog(const DialogLayout& layout);
+ private:
+  void showStep();
+  fw::TStaticText* conditionName = nullptr;  // beside the heading: "U" and Step + 1
+};
 
 }  // namespace kvordesk

@@ -191,7 +191,7 @@ DialogLayout znachDialogLayout(int n, int m) {
   b.d.r = n <= 8 ? LayoutRect{left, 2, right, 8 + 2 * n} : LayoutRect{left, 1, right, 25};
   b.d.title = cp("Альтернативы"_cp);
   b.label({4, 1, 38, 2}, cp("Значения альтернатив для условия"_cp));
-  b.staticText({39, 1, 41, 2}, nameUsl[0]);
+  b.d.pageName = b.staticText({39, 1, 41, 2}, nameUsl[0]);
   for (int i = 0; i < n; ++i) {
     b.label({1, 3 + 2 * i, 4, 4 + 2 * i}, nameKrit[i]);
     for (int j = 0; j < m; ++j) {

@@ -31,6 +31,7 @@ struct DialogLayout {
   LayoutRect r;
   std::string title;
   std::vector<ControlSpec> controls;
+  int pageName = -1;  // value dialog: the static text naming the condition shown
   // Bytes of data the controls carry, in insertion order.
   std::size_t dataSize() const;
 };

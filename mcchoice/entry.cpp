@@ -21,9 +21,17 @@ constexpr int kCountColumn = 43;
 constexpr int kFieldColumn[4] = {0, 10, 25, 38};
 constexpr std::size_t kFieldMax[4] = {0, 12, 8, 3};
 
-bool TextChar(uint8_t c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-         (c >= 128 && c <= 239) || c == ' ' || c == ',' || c == '-' || c == '.' || c == '/';
+// The characters the criteria table's texts take.
+const std::string& TextChars() {
+  static const std::string chars = [] {
+    std::string s = " ,-./";
+    for (int c = 0; c < 256; ++c)
+      if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+          (c >= 128 && c <= 239))
+        s += static_cast<char>(c);
+    return s;
+  }();
+  return chars;
 }
 
 void CountHint(int field) {
@@ -46,82 +54,22 @@ int CountValue(const std::string& text) {
 // One text of the criteria table; moves (j, k) as its keys say. Returns 1 on
 // Esc, 2 on F10, 0 when the cursor moved to another field.
 int EditTextField(int j, int k, std::string& text, int& row, int& field) {
-  const int x0 = kFieldColumn[k], y0 = 2 * j + 3;
-  std::size_t pos = 1;
-  auto place = [&] { kit::GotoXY(x0 + static_cast<int>(pos) - 1, y0); };
-  auto redraw_from = [&](std::size_t from) {
-    kit::GotoXY(x0 + static_cast<int>(from) - 1, y0);
-    kit::Write(std::string_view(text).substr(from - 1));
-    kit::WriteChar(' ');
-    place();
-  };
-  place();
-  for (;;) {
-    pc::Key key = kit::ReadKey();
-    if (key.ch != 0 && TextChar(key.ch)) {
-      if (pos <= text.size())
-        text[pos - 1] = static_cast<char>(key.ch);
-      else if (text.size() < kFieldMax[k])
-        text += static_cast<char>(key.ch);
-      else
-        continue;
-      kit::WriteChar(key.ch);
-      ++pos;
-      place();
-    } else if (key.ch == 8) {
-      if (pos > 1) {
-        text.erase(pos - 2, 1);
-        redraw_from(--pos);
-      }
-    } else if (key.ch == 13) {
-      ++field;
-      return 0;
-    } else if (key.ch == 27) {
-      return 1;
-    } else if (kit::IsExtended(key)) {
-      switch (key.scan) {
-        case pc::scan::kDel:
-          if (pos <= text.size()) {
-            text.erase(pos - 1, 1);
-            redraw_from(pos);
-          }
-          break;
-        case pc::scan::kLeft:
-          if (--pos == 0) {
-            --field;
-            return 0;
-          }
-          place();
-          break;
-        case pc::scan::kRight:
-          if (++pos > text.size() + 1) {
-            ++field;
-            return 0;
-          }
-          place();
-          break;
-        case pc::scan::kUp:
-          --row;
-          return 0;
-        case pc::scan::kDown:
-          ++row;
-          return 0;
-        case pc::scan::kF10:
-          return 2;
-        default:
-          break;
-      }
-    }
-  }
-}
-
-// The walk over the cells in use of a page sized for the largest task.
-void WalkCells(kit::CellPage& page, int rows, int cols, kit::GridCursor& cursor,
-               const kit::CellEditorOptions& options) {
-  while (!cursor.page_left) {
-    kit::NormaliseWalk(rows, cols, cursor.row, cursor.column);
-    kit::EditCell(cursor.row, cursor.column, page.at(cursor.row, cursor.column), cursor, options);
-  }
+  kit::CellText cell{text, false};
+  kit::GridCursor cursor;
+  cursor.row = j;
+  cursor.column = k;
+  kit::CellEditorOptions options;
+  options.paging = false;
+  options.f10 = true;
+  options.cap = kFieldMax[k];
+  options.accept = TextChars();
+  kit::EditTextAt(kFieldColumn[k], 2 * j + 3, cell, cursor, options);
+  text = cell.text;
+  if (cursor.aborted) return 2;
+  if (cursor.escaped) return 1;
+  row = cursor.row;
+  field = cursor.column;
+  return 0;
 }
 
 }  // namespace
@@ -276,7 +224,7 @@ bool EditEstimates(Task& t) {
   kit::CellEditorOptions options;
   options.paging = false;
   options.f10 = true;
-  WalkCells(page, t.nCrit, t.nAlt, cursor, options);
+  page.Walk(cursor, options, t.nCrit, t.nAlt);
   if (cursor.aborted) return true;
   for (int i = 1; i <= t.nCrit; ++i)
     for (int j = 1; j <= t.nAlt; ++j)

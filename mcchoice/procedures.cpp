@@ -19,8 +19,6 @@ using namespace pc::literals;
 
 namespace {
 
-constexpr std::size_t kTextCap = 255;
-
 void Pause() {
   kit::GotoXY(1, 24);
   kit::WaitAnyKey();
@@ -61,47 +59,13 @@ void ShowFault(const Fault& f) {
   }
 }
 
-// The prompt field of the threshold and the list: eleven blanks at the
-// remembered cursor, digits (and "." where taken) typed at the end.
-enum class FieldEnd { Enter, Esc, F10 };
-
-FieldEnd ReadDigits(std::string& text, bool point, bool del_f10, int x0, int y0) {
-  text.clear();
-  kit::GotoXY(x0, y0);
-  kit::Write(std::string(11, ' '));
-  kit::GotoXY(x0, y0);
-  for (;;) {
-    pc::Key k = kit::ReadKey();
-    if ((k.ch >= '0' && k.ch <= '9') || (point && k.ch == '.')) {
-      if (text.size() < kTextCap) {
-        text += static_cast<char>(k.ch);
-        kit::WriteChar(k.ch);
-      }
-    } else if (k.ch == 8) {
-      if (!text.empty()) {
-        text.pop_back();
-        kit::GotoXY(kit::WhereX() - 1, kit::WhereY());
-        kit::WriteChar(' ');
-        kit::GotoXY(kit::WhereX() - 1, kit::WhereY());
-      }
-    } else if (k.ch == 13) {
-      return FieldEnd::Enter;
-    } else if (k.ch == 27) {
-      return FieldEnd::Esc;
-    } else if (del_f10 && kit::IsExtended(k, pc::scan::kF10)) {
-      return FieldEnd::F10;
-    }
-    // Del has nothing under the cursor, which stands after the text.
-  }
-}
-
 // False on Esc.
 bool ReadThreshold(double& t) {
   int x0 = kit::WhereX(), y0 = kit::WhereY();
   std::string text;
   for (;;) {
     t = 0;
-    if (ReadDigits(text, true, false, x0, y0) == FieldEnd::Esc) {
+    if (kit::ReadNumberText(x0, y0, text) == kit::FieldEnd::kEsc) {
       kit::WriteLn();
       return false;
     }
@@ -119,14 +83,17 @@ void ReadListNumber(int lo, int hi, int& value, bool& back, bool& menu) {
   int x0 = kit::WhereX(), y0 = kit::WhereY();
   std::string text;
   for (;;) {
-    FieldEnd end = ReadDigits(text, false, true, x0, y0);
-    if (end == FieldEnd::F10) {
+    kit::RealFieldOptions digits;
+    digits.point = false;
+    digits.f10 = true;
+    kit::FieldEnd end = kit::ReadNumberText(x0, y0, text, digits);
+    if (end == kit::FieldEnd::kF10) {
       menu = true;
       return;
     }
     value = 0;
     for (char c : text) value = value > 9999 ? 10000 : value * 10 + (c - '0');
-    if (end == FieldEnd::Esc) back = true;
+    if (end == kit::FieldEnd::kEsc) back = true;
     if ((lo <= value && value <= hi) || back || value == 0) break;
   }
   kit::WriteLn();
@@ -264,6 +231,9 @@ void Domination(const Task& t) {
     StepBack();
     --i;
   }
+  // The hint goes: a fault notice shows on this screen.
+  kit::GotoXY(1, 24);
+  kit::ClrEol();
   DominationResult r;
   if (Fault f = Dominate(t, base, fresh, w, r)) return ShowFault(f);
   DrawLabelGrid(3, t.nCrit, "Степени доминирования по критериям"_cp, "КРИТЕРИИ"_cp, "",

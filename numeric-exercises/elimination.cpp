@@ -1,7 +1,9 @@
 // Gaussian elimination without pivoting and back substitution.
 #include "elimination.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace numeric {
 
@@ -9,11 +11,21 @@ SolveResult eliminate(EquationSystem& sys, int s) {
   auto& A = sys.A;
   auto& B = sys.B;
   auto& X = sys.X;
+  // The largest magnitude each column has held or had subtracted from it: a
+  // pivot within rounding of it is what is left of numbers that cancelled.
+  std::array<float, kMaxSize + 1> scale{};
+  for (int k = 1; k <= s; ++k)
+    for (int j = 1; j <= s; ++j) scale[k] = std::max(scale[k], std::fabs(A[j][k]));
+  const float tolerance = static_cast<float>(s) * std::numeric_limits<float>::epsilon();
   for (int i = 1; i <= s; ++i) {
-    if (A[i][i] == 0.0f) return {SolveStatus::kZeroPivot, i};
+    if (std::fabs(A[i][i]) <= tolerance * scale[i]) return {SolveStatus::kZeroPivot, i};
     for (int j = i + 1; j <= s; ++j) {
       float c = A[j][i] / A[i][i];
-      for (int k = i; k <= s; ++k) A[j][k] = A[j][k] - c * A[i][k];
+      for (int k = i; k <= s; ++k) {
+        float subtracted = c * A[i][k];
+        scale[k] = std::max(scale[k], std::fabs(subtracted));
+        A[j][k] = A[j][k] - subtracted;
+      }
       B[j] = B[j] - c * B[i];
     }
   }

@@ -18,7 +18,7 @@ struct EquationSystem {
 
 enum class SolveStatus {
   kSolved,
-  kZeroPivot,  // a pivot A[i][i] was exactly zero: rows would have to be exchanged
+  kZeroPivot,  // a pivot A[i][i] was zero: rows would have to be exchanged, or none solves
   kOverflow,   // the solution left the float range
 };
 
@@ -29,7 +29,10 @@ struct SolveResult {
 
 // Solves the first `s` equations (1 <= s <= kMaxSize) in place: A and B are
 // overwritten, the solution is left in X[1..s]. Stops at a zero pivot before
-// dividing by it.
+// dividing by it. A pivot counts as zero when it is no larger than
+// s * FLT_EPSILON times the largest magnitude its column held or had
+// subtracted from it during the elimination: at single precision that is
+// rounding noise of numbers that cancelled (a singular matrix), not a value.
 SolveResult eliminate(EquationSystem& sys, int s);
 
 }  // namespace numeric

@@ -18,6 +18,7 @@ constexpr auto kAisPrompt = "Введите Ais: "_cp;
 constexpr auto kResult = "Результат: "_cp;
 constexpr auto kContinue = "Для продолжения нажмите любую клавишу..."_cp;
 constexpr auto kZeroPivot = "деление на ноль (ведущий элемент равен 0)"_cp;
+constexpr auto kOverflow = "переполнение (результат выходит за пределы чисел)"_cp;
 constexpr auto kHeader = "Пересчет"_cp;
 
 std::optional<double> ask(rtl::FramedConsole& con, std::string_view prompt) {
@@ -37,10 +38,11 @@ void element_loop(rtl::FramedConsole& con, double ars) {
     auto ais = ask(con, kAisPrompt);
     if (!ais) break;
     con.write(kResult);
-    if (auto r = rectangle_rule(ars, *aij, *arj, *ais))
-      con.write_real(*r);
+    PivotResult r = rectangle_rule(ars, *aij, *arj, *ais);
+    if (r.status == PivotStatus::kDone)
+      con.write_real(r.value);
     else
-      con.write(kZeroPivot);
+      con.write(r.status == PivotStatus::kZeroPivot ? kZeroPivot : kOverflow);
     con.newline();
     con.write(kContinue);
     con.read_key();

@@ -1,14 +1,18 @@
 // The rectangle rule (see pivot.h).
 #include "pivot.h"
 
+#include <cmath>
+
 namespace pivotcalc {
 
-std::optional<double> rectangle_rule(double ars, double aij, double arj, double ais) {
-  if (ars == 0) return std::nullopt;
+PivotResult rectangle_rule(double ars, double aij, double arj, double ais) {
+  if (ars == 0) return {PivotStatus::kZeroPivot};
   double p1 = aij * ars;
   double p2 = arj * ais;
   double d = p1 - p2;
-  return d / ars;
+  double r = d / ars;
+  if (!std::isfinite(r)) return {PivotStatus::kOverflow};
+  return {PivotStatus::kDone, r};
 }
 
 }  // namespace pivotcalc

@@ -2,12 +2,18 @@
 // the pivot A_rs, with the pivot-row element A_rj and the pivot-column A_is.
 #pragma once
 
-#include <optional>
-
 namespace pivotcalc {
 
+enum class PivotStatus { kDone, kZeroPivot, kOverflow };
+
+struct PivotResult {
+  PivotStatus status = PivotStatus::kDone;
+  double value = 0;
+};
+
 // (A_ij * A_rs - A_rj * A_is) / A_rs, each product and the difference kept
-// in that order; nothing when the pivot is 0.
-std::optional<double> rectangle_rule(double ars, double aij, double arj, double ais);
+// in that order; no value when the pivot is 0 or a step leaves the doubles
+// (an infinite or undefined result).
+PivotResult rectangle_rule(double ars, double aij, double arj, double ais);
 
 }  // namespace pivotcalc

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "pc/cp866.h"
 #include "pc/machine.h"
 #include "screen-kit/console.h"
 #include "screen-kit/number.h"
@@ -29,28 +28,6 @@ void BackOne() {
 }
 
 }  // namespace
-
-bool ReadClassCounts(int classes, int max, std::span<int> counts) {
-  using namespace pc::literals;
-  for (int i = 1; i <= classes;) {
-    GotoXY(6, i + 8);
-    Write("Класс "_cp);
-    Write(std::to_string(i) + ": ");
-    bool escaped = false;
-    ReadIntInRange(1, max, counts[static_cast<std::size_t>(i - 1)], escaped);
-    if (!escaped) {
-      ++i;
-      continue;
-    }
-    if (i == 1) return false;
-    for (int y : {i + 8, i + 7}) {
-      GotoXY(6, y);
-      Write(std::string(29, ' '));
-    }
-    --i;
-  }
-  return true;
-}
 
 void ReadIntInRange(int lo, int hi, int& value, bool& escaped) {
   int x0 = WhereX(), y0 = WhereY();
@@ -101,16 +78,13 @@ void ReadIntInRange(int lo, int hi, int& value, bool& escaped) {
   WriteLn();
 }
 
-namespace {
-
-// One pass of a real field from a cleared field at (x0, y0): its text, and
-// whether Esc ended it.
-std::string ReadRealText(int x0, int y0, bool& escaped, const RealFieldOptions& options) {
+FieldEnd ReadNumberText(int x0, int y0, std::string& text, const RealFieldOptions& options) {
   ClearField(x0, y0);
-  std::string text;
+  text.clear();
   for (;;) {
     pc::Key k = ReadKey();
-    if ((k.ch >= '0' && k.ch <= '9') || k.ch == '.' || (options.minus && k.ch == '-')) {
+    if ((k.ch >= '0' && k.ch <= '9') || (options.point && k.ch == '.') ||
+        (options.minus && k.ch == '-')) {
       if (text.size() < kTextCap) {
         text += static_cast<char>(k.ch);
         WriteChar(k.ch);
@@ -121,23 +95,30 @@ std::string ReadRealText(int x0, int y0, bool& escaped, const RealFieldOptions& 
         text.pop_back();
       }
     } else if (k.ch == 27) {
-      escaped = true;
-      return text;
+      return FieldEnd::kEsc;
     } else if (k.ch == 13) {
-      return text;
+      return FieldEnd::kEnter;
+    } else if (options.f10 && IsExtended(k, pc::scan::kF10)) {
+      return FieldEnd::kF10;
     } else if (options.alt_q && IsExtended(k, kAltQ)) {
       pc::exit_program(0);
     }
   }
 }
 
-}  // namespace
-
 void ReadRealField(double& value, bool& escaped, RealFieldOptions options) {
   value = 0;
   int x0 = WhereX(), y0 = WhereY();
-  std::string text = ReadRealText(x0, y0, escaped, options);
-  if (!text.empty()) value = TextToReal(text);
+  std::string text;
+  for (;;) {
+    bool esc = ReadNumberText(x0, y0, text, options) == FieldEnd::kEsc;
+    rtl::RealRead r = ReadReal(text);
+    if (esc) escaped = true;
+    if (r.kind != rtl::NumberRead::kOutOfRange || esc) {
+      value = r.value;
+      break;
+    }
+  }
   WriteLn();
 }
 
@@ -145,10 +126,9 @@ void ReadCheckedRealField(double& value, bool& escaped, const std::function<bool
                           RealFieldOptions options) {
   value = 0;
   int x0 = WhereX(), y0 = WhereY();
+  std::string text;
   for (;;) {
-    bool esc = false;
-    std::string text = ReadRealText(x0, y0, esc, options);
-    if (esc) {
+    if (ReadNumberText(x0, y0, text, options) == FieldEnd::kEsc) {
       escaped = true;
       break;
     }

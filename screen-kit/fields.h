@@ -2,7 +2,7 @@
 #pragma once
 
 #include <functional>
-#include <span>
+#include <string>
 
 namespace kit {
 
@@ -12,18 +12,24 @@ namespace kit {
 // Ends the screen line.
 void ReadIntInRange(int lo, int hi, int& value, bool& escaped);
 
-// Asks the object count of each class, "Класс i: " at column 6 of rows 9.., each
-// in 1..max; Esc steps back to the previous class (blanking both rows).
-// Returns false on Esc at the first class.
-bool ReadClassCounts(int classes, int max, std::span<int> counts);
-
 struct RealFieldOptions {
   bool minus = false;  // "-" types into the field
   bool alt_q = false;  // Alt-Q ends the program (status 0)
+  bool point = true;   // "." types into the field
+  bool f10 = false;    // F10 ends the field
 };
 
+enum class FieldEnd { kEnter, kEsc, kF10 };
+
+// One pass of a number field at (x0, y0): eleven blanks clear it, then the
+// characters the options let in are typed at its end (Backspace takes the
+// last back) until Enter, Esc or (where taken) F10.
+FieldEnd ReadNumberText(int x0, int y0, std::string& text, const RealFieldOptions& options = {});
+
 // Edits one real at the cursor (digits, ".", Backspace; Enter or Esc end it).
-// A text that is not a number gives 0. Ends the screen line.
+// A text that is not a number gives 0; a number beyond the real's range is
+// refused: the field is cleared and read again (after Esc it gives 0). Ends
+// the screen line.
 void ReadRealField(double& value, bool& escaped, RealFieldOptions options = {});
 
 // As ReadRealField, but the field is cleared and read again while its text is

@@ -5,6 +5,7 @@
 #include "screen-kit/console.h"
 #include "screen-kit/number.h"
 #include "screen-kit/profile.h"
+#include "screen-kit/screen.h"
 
 namespace kit {
 namespace {
@@ -18,12 +19,12 @@ std::string Repeat(std::string_view s, int n) {
 }
 
 // "───────" in code page 866.
-const std::string &Dash7() {
+const std::string& Dash7() {
   static const std::string s(7, static_cast<char>(196));
   return s;
 }
 
-bool Accepts(const CellEditorOptions &options, const pc::Key &k) {
+bool Accepts(const CellEditorOptions& options, const pc::Key& k) {
   if (k.ch == 0) return false;
   if (!options.accept.empty())
     return options.accept.find(static_cast<char>(k.ch)) != std::string_view::npos;
@@ -64,12 +65,12 @@ void DrawGrid(int rows, int columns, std::string_view title, std::string_view co
 
 void ShowCell(double value, int row, int column) {
   GotoXY(8 * column + 4, 2 * row + 4);
-  const auto &f = profile().cell;
+  const auto& f = profile().cell;
   WriteLn(FormatFixed(value, f.width, f.decimals));
 }
 
 CellEditorOptions ProfileCellOptions() {
-  const auto &p = profile();
+  const auto& p = profile();
   return {p.cell_minus,
           p.cell_paging,
           p.alt_q_exits,
@@ -78,14 +79,14 @@ CellEditorOptions ProfileCellOptions() {
           {}};
 }
 
-void EditCell(int row, int column, CellText &cell, GridCursor &cursor,
-              const CellEditorOptions &options) {
+void EditCell(int row, int column, CellText& cell, GridCursor& cursor,
+              const CellEditorOptions& options) {
   EditTextAt(8 * column + 4, 2 * row + 4, cell, cursor, options);
 }
 
-void EditTextAt(int x0, int y0, CellText &cell, GridCursor &cursor,
-                const CellEditorOptions &options) {
-  std::string &text = cell.text;
+void EditTextAt(int x0, int y0, CellText& cell, GridCursor& cursor,
+                const CellEditorOptions& options) {
+  std::string& text = cell.text;
   std::size_t pos = 1;  // 1-based edit position
   auto place = [&] { GotoXY(x0 + static_cast<int>(pos) - 1, y0); };
   auto redraw_from = [&](std::size_t from) {
@@ -177,7 +178,7 @@ void EditTextAt(int x0, int y0, CellText &cell, GridCursor &cursor,
   }
 }
 
-void NormaliseWalk(int rows, int columns, int &row, int &column) {
+void NormaliseWalk(int rows, int columns, int& row, int& column) {
   if (row > rows) {
     row = 1;
     ++column;
@@ -192,19 +193,40 @@ void NormaliseWalk(int rows, int columns, int &row, int &column) {
 }
 
 std::string CellTextOf(double value) {
-  const auto &f = profile().cell;
+  const auto& f = profile().cell;
   if (value == 0) return std::string(f.zero_text);
   std::string s = FormatFixed(value, f.width, f.decimals);
   return s.substr(s.find_first_not_of(' '));
 }
 
-double CellPage::CellValue(const std::string &text) { return TextToReal(text); }
+double CellPage::CellValue(const std::string& text) { return TextToReal(text); }
 
-void CellPage::Walk(GridCursor &cursor, const CellEditorOptions &options) {
-  cursor.page_left = false;
-  while (!cursor.page_left) {
-    NormaliseWalk(rows_, columns_, cursor.row, cursor.column);
-    EditCell(cursor.row, cursor.column, at(cursor.row, cursor.column), cursor, options);
+void CellPage::Walk(GridCursor& cursor, const CellEditorOptions& options) {
+  Walk(cursor, options, rows_, columns_);
+}
+
+void CellPage::Walk(GridCursor& cursor, const CellEditorOptions& options, int rows, int columns) {
+  const int page = cursor.page;
+  for (;;) {
+    cursor.page_left = false;
+    while (!cursor.page_left) {
+      NormaliseWalk(rows, columns, cursor.row, cursor.column);
+      EditCell(cursor.row, cursor.column, at(cursor.row, cursor.column), cursor, options);
+    }
+    if (cursor.aborted) return;
+    // A number the real cannot hold is refused: back to its cell.
+    bool refused = false;
+    for (int r = 1; r <= rows && !refused; ++r)
+      for (int c = 1; c <= columns && !refused; ++c)
+        if (at(r, c).dirty && ReadReal(at(r, c).text).kind == rtl::NumberRead::kOutOfRange) {
+          cursor.row = r;
+          cursor.column = c;
+          refused = true;
+        }
+    if (!refused) return;
+    ClickTone();
+    cursor.page = page;
+    cursor.escaped = false;
   }
 }
 

@@ -48,16 +48,16 @@ CellEditorOptions ProfileCellOptions();
 
 // Edits the text of cell (row, column) at its screen place until a key ends
 // the cell; the key's move is reported through `cursor`.
-void EditCell(int row, int column, CellText &cell, GridCursor &cursor,
-              const CellEditorOptions &options);
+void EditCell(int row, int column, CellText& cell, GridCursor& cursor,
+              const CellEditorOptions& options);
 
 // The same editor on a text that starts at screen column `x`, row `y`.
-void EditTextAt(int x, int y, CellText &cell, GridCursor &cursor, const CellEditorOptions &options);
+void EditTextAt(int x, int y, CellText& cell, GridCursor& cursor, const CellEditorOptions& options);
 
 // The walk's rules between two cells: past the last row to the top of the
 // next column, past the last column to the start of the next row, past both
 // back to (1, 1), below 1 stays at 1.
-void NormaliseWalk(int rows, int columns, int &row, int &column);
+void NormaliseWalk(int rows, int columns, int& row, int& column);
 
 // The cell text of a value: the cell format, leading blanks removed, and the
 // profile's zero text for 0.
@@ -70,7 +70,7 @@ class CellPage {
 
   int rows() const { return rows_; }
   int columns() const { return columns_; }
-  CellText &at(int row, int column) { return cells_[(row - 1) * columns_ + column - 1]; }
+  CellText& at(int row, int column) { return cells_[(row - 1) * columns_ + column - 1]; }
 
   // Texts from `value(r, c)` (1-based), all clean.
   template <class Get>
@@ -87,11 +87,15 @@ class CellPage {
         if (at(r, c).dirty) store(r, c, CellValue(at(r, c).text));
   }
 
-  // Walks the page from `cursor` with EditCell until it is left.
-  void Walk(GridCursor &cursor, const CellEditorOptions &options);
+  // Walks the page from `cursor` with EditCell until it is left; a changed
+  // text holding a number beyond the real's range sounds ClickTone and sends
+  // the walk back to its cell (F10's abort leaves at once). The second form
+  // walks only the first `rows` x `columns` cells in use.
+  void Walk(GridCursor& cursor, const CellEditorOptions& options);
+  void Walk(GridCursor& cursor, const CellEditorOptions& options, int rows, int columns);
 
  private:
-  static double CellValue(const std::string &text);
+  static double CellValue(const std::string& text);
   int rows_, columns_;
   std::vector<CellText> cells_;
 };

@@ -9,17 +9,10 @@
 namespace kit {
 namespace {
 
-constexpr double kRealMax = 1.7014118346046923e38;
-constexpr double kRealMin = 2.938735877055719e-39;
-
 std::string PadLeft(std::string s, int width) {
   if (static_cast<int>(s.size()) < width)
     s.insert(0, static_cast<std::size_t>(width) - s.size(), ' ');
   return s;
-}
-
-bool AllDigits(std::string_view s) {
-  return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace
@@ -63,53 +56,15 @@ std::string FormatFixed(double v, int width, int decimals) {
 
 std::string FormatInt(long long v, int width) { return PadLeft(std::to_string(v), width); }
 
+rtl::RealRead ReadReal(std::string_view text) { return rtl::read_real(text, rtl::kReal48Range); }
+
 std::optional<double> ParseReal(std::string_view text) {
-  std::string_view s = text;
-  bool negative = false;
-  if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
-    negative = s[0] == '-';
-    s.remove_prefix(1);
-  }
-  std::size_t e = s.find_first_of("eE");
-  std::string_view mantissa = s.substr(0, e);
-  std::string_view exponent = e == std::string_view::npos ? std::string_view{} : s.substr(e + 1);
-  std::size_t point = mantissa.find('.');
-  std::string_view whole = mantissa.substr(0, point);
-  std::string_view frac =
-      point == std::string_view::npos ? std::string_view{} : mantissa.substr(point + 1);
-  if (!AllDigits(whole) || !AllDigits(frac) || (whole.empty() && frac.empty())) return std::nullopt;
-  std::string normal(whole.empty() ? "0" : whole);
-  if (!frac.empty()) normal.append(".").append(frac);
-  if (e != std::string_view::npos) {
-    bool exp_negative = false;
-    if (!exponent.empty() && (exponent[0] == '+' || exponent[0] == '-')) {
-      exp_negative = exponent[0] == '-';
-      exponent.remove_prefix(1);
-    }
-    if (exponent.empty() || !AllDigits(exponent)) return std::nullopt;
-    // Leading zeros and absurd exponents stay readable for from_chars.
-    std::size_t nz = exponent.find_first_not_of('0');
-    exponent = nz == std::string_view::npos ? "0" : exponent.substr(nz);
-    if (exponent.size() > 6) exponent = "999999";
-    normal.append(exp_negative ? "e-" : "e").append(exponent);
-  }
-  double value = 0;
-  auto [end, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
-  if (end != normal.data() + normal.size()) return std::nullopt;
-  if (ec == std::errc::result_out_of_range) {
-    // Tiny results underflow to 0; huge ones are no number of ours.
-    bool tiny = normal.find("e-") != std::string::npos;
-    if (!tiny) return std::nullopt;
-    value = 0;
-  } else if (ec != std::errc{}) {
-    return std::nullopt;
-  }
-  if (value > kRealMax) return std::nullopt;
-  if (value < kRealMin) value = 0;
-  return negative ? -value : value;
+  rtl::RealRead r = ReadReal(text);
+  if (!r) return std::nullopt;
+  return r.value;
 }
 
-double TextToReal(std::string_view text) { return ParseReal(text).value_or(0.0); }
+double TextToReal(std::string_view text) { return ReadReal(text).value; }
 
 bool NearlyEqual(double a, double b) {
   double scale = std::max({1.0, std::fabs(a), std::fabs(b)});

@@ -121,9 +121,9 @@ std::optional<Loaded> decode_task(std::string_view bytes, const Task& base, bool
     for (int j = 0; j < t.k_k; ++j) {
       auto s = next();
       if (!s) return std::nullopt;
-      auto v = rtl::parse_real(*s);
+      rtl::RealRead v = rtl::read_real(*s, rtl::kSingleRange);
       if (!v) return std::nullopt;
-      float f = static_cast<float>(*v);
+      float f = static_cast<float>(v.value);
       bool allowed = f == -1 || f == -0.5f || f == 0 || f == 0.5f || f == 1;
       if (!allowed || (i == j && f != 0)) return std::nullopt;
       K_l[i][j] = f == 0 ? 0 : f;

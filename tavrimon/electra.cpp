@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "pc/cp866.h"
+#include "rtl/number_format.h"
 
 namespace tavrimon {
 
@@ -39,27 +40,7 @@ int mark_lin::in(int index, float v) {
   return Marks[index].left <= v && v <= Marks[index].right ? 1 : 0;
 }
 
-float number_of(std::string_view text) {
-  // Digits, then at most one point and digits: the rest is not read.
-  double v = 0, scale = 1;
-  bool point = false;
-  for (char c : text) {
-    if (c == '.') {
-      if (point) break;
-      point = true;
-    } else if (c >= '0' && c <= '9') {
-      if (point) {
-        scale /= 10;
-        v += (c - '0') * scale;
-      } else {
-        v = v * 10 + (c - '0');
-      }
-    } else {
-      break;
-    }
-  }
-  return static_cast<float>(v);
-}
+float number_of(std::string_view text) { return static_cast<float>(rtl::leading_real(text)); }
 
 bool is_number_text(std::string_view text) {
   return !text.empty() && std::all_of(text.begin(), text.end(),

@@ -170,7 +170,7 @@ void LPR_A1() {
     estimates_status(e.Type[k]);
     int key;
     if (e.Type[k] == kNumeric) {
-      key = field_key(work::read_num(7 * l + 19, 2 * k + 6, 30, e.A_l_1[k][l], 6), true);
+      key = field_key(work::read_num(7 * l + 19, 2 * k + 6, 30, e.A_l_1[k][l], 6));
     } else {
       con().gotoxy(7 * l + 19, 2 * k + 6);
       key = get_key();

@@ -1,13 +1,17 @@
-// The result run: checks, weights, the first pass through the pages of the
-// chosen method, then paging back and forth until Esc; with the report
-// every page of the first pass is also dumped into the method's report file.
+// The result run's screens: the first pass through the pages of the chosen
+// method, then paging back and forth until Esc; with the report every page of
+// the first pass is also dumped into the method's report file. What the pages
+// show is computed in result_run and the method modules.
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "build.h"
 #include "kemeny.h"
+#include "result_run.h"
 #include "screens.h"
 #include "tables.h"
 #include "task.h"
@@ -23,23 +27,42 @@ namespace {
 using work::con;
 using work::sap_file;
 
-struct Run {
-  Vector W_k{};
-  Matrix A_p{};
-  float C_star = 0, D_star = 0;
-  int dcf = 0;
-};
-Run run;
-
 const char* name_of(const std::string& s) { return s.c_str(); }
 
 void wait_key() { get_key(); }
 
-// Source-data pages.
-void normalised_page();
+// The pages of one run. The first pass computes and asks (the ELECTRE
+// editing and thresholds); while browsing the pages only redraw.
+class ResultPages {
+ public:
+  ResultPages(Task& t, ResultRun& run, bool electre) : t_(t), run_(run), el_(electre) {}
+  void draw(int page);
+  void end_first_pass() { browsing_ = true; }
 
-void Res_AK() {
-  Task& t = task();
+ private:
+  void Res_AK();
+  void W_kr();
+  void alternatives_table(const char* heading, const Matrix& m, bool spaced_heads);
+  void preference_pages();
+  void ranking_list(const char* heading, const std::vector<int>& order);
+  void ranking_page();
+  void normalised_cell(int k, int l);
+  void edit_normalised();
+  void normalised_page();
+  float ask_threshold(std::string_view prompt);
+  void concordance_page();
+  void discordance_page();
+  void rational_set_page();
+
+  Task& t_;
+  ResultRun& run_;
+  const bool el_;
+  bool browsing_ = false;
+};
+
+// Source-data pages.
+void ResultPages::Res_AK() {
+  const Task& t = t_;
   main_window(" Исходные данные "_cp);
   blank_inside();
   put_at(5, 2, " Количество альтернатив "_cp);
@@ -57,7 +80,7 @@ void Res_AK() {
 
   blank_inside();
   put_at(5, 2, " Оценки альтернатив  : "_cp);
-  if (work::metod == 1)
+  if (el_)
     draw_estimates_table();
   else
     draw_ranks_table();
@@ -65,7 +88,7 @@ void Res_AK() {
   wait_key();
   sap_file(3, 2 * t.k_k + 7, 4, 77);
 
-  if (work::metod == 1) normalised_page();
+  if (el_) normalised_page();
 
   blank_inside();
   put_at(5, 2, " Сравнение критериев : "_cp);
@@ -74,23 +97,23 @@ void Res_AK() {
   sap_file(3, 2 * t.k_k + 7, 4, 77);
 }
 
-void W_kr() {
-  Task& t = task();
+void ResultPages::W_kr() {
+  const Task& t = t_;
   main_window(" Результаты "_cp);
   blank_inside();
   work::Tabl(8, 6, 2, t.k_k, 30, {6});
   put_at(5, 2, "  Веса критериев : "_cp);
   for (int i = 0; i < t.k_k; ++i) {
     printf_at(7 * i + 9, 5, " K%d", i + 1);
-    printf_at(7 * i + 9, 7, "%2.3f", static_cast<double>(run.W_k[i]));
+    printf_at(7 * i + 9, 7, "%2.3f", static_cast<double>(run_.W_k[i]));
   }
   con().setcursortype(rtl::CursorType::kNone);
   sap_file(3, 12, 4, 77);
 }
 
 // A square table of alternatives with "%1.3f" values, heads at the given offset.
-void alternatives_table(const char* heading, const Matrix& m, bool spaced_heads) {
-  Task& t = task();
+void ResultPages::alternatives_table(const char* heading, const Matrix& m, bool spaced_heads) {
+  const Task& t = t_;
   blank_inside();
   work::Tabl(6, 5, t.k_a + 1, t.k_a + 1, 30, {3, 5});
   put_at(5, 2, heading);
@@ -114,8 +137,8 @@ void alternatives_table(const char* heading, const Matrix& m, bool spaced_heads)
 
 // --- Kemeny-Snell pages.
 
-void preference_pages() {
-  Task& t = task();
+void ResultPages::preference_pages() {
+  const Task& t = t_;
   for (int p = 0; p < t.k_k; ++p) {
     blank_inside();
     work::Tabl(6, 5, t.k_a + 1, t.k_a + 1, 30, {3});
@@ -137,8 +160,8 @@ void preference_pages() {
   }
 }
 
-void ranking_list(const char* heading, const std::vector<int>& order) {
-  Task& t = task();
+void ResultPages::ranking_list(const char* heading, const std::vector<int>& order) {
+  const Task& t = t_;
   blank_inside();
   put_at(5, 3, heading);
   for (int k = 0; k < t.k_a; ++k)
@@ -146,9 +169,9 @@ void ranking_list(const char* heading, const std::vector<int>& order) {
               name_of(t.A[order[k] - 1]));
 }
 
-void ranking_page() {
-  Task& t = task();
-  Ranking r = rank_alternatives(run.A_p, t.k_a);
+void ResultPages::ranking_page() {
+  const Task& t = t_;
+  Ranking r = rank_alternatives(run_.A_p, t.k_a);
   blank_inside();
   put_at(5, 2, " Обработка матрицы потерь : ( I - итерация ) "_cp);
   work::Tabl(6, 5, t.k_a + 1, t.k_a + 1, 30, {3, 5});
@@ -173,13 +196,13 @@ void ranking_page() {
 
 // --- ELECTRE pages.
 
-void normalised_cell(int k, int l) {
-  printf_at(7 * l + 10, 2 * k + 6, "%1.2f", static_cast<double>(task().Elec.A_pw[k][l]));
+void ResultPages::normalised_cell(int k, int l) {
+  printf_at(7 * l + 10, 2 * k + 6, "%1.2f", static_cast<double>(t_.Elec.A_pw[k][l]));
 }
 
-void edit_normalised() {
-  Task& t = task();
-  met_el& e = t.Elec;
+void ResultPages::edit_normalised() {
+  const Task& t = t_;
+  met_el& e = t_.Elec;
   int k = 0, l = 0;
   for (;;) {
     if (e.Type[k] == kNumeric) {
@@ -204,7 +227,7 @@ void edit_normalised() {
     }
     put_at(7 * l + 10, 2 * k + 6, "    ");
     normalised_cell(k, l);
-    key = field_key(key, true);
+    key = field_key(key);
     if (key == 13 || key == kRight) {
       if (++l == t.k_a) {
         l = 0;
@@ -225,9 +248,9 @@ void edit_normalised() {
   }
 }
 
-void normalised_page() {
-  Task& t = task();
-  bool first = run.dcf == 0;
+void ResultPages::normalised_page() {
+  Task& t = t_;
+  const bool first = !browsing_;
   if (first) {
     t.Elec.translate();
     if (!build().fernat) status("  Для редактирования -F3  ESC-- далее"_cp);
@@ -256,74 +279,68 @@ void normalised_page() {
   wait_key();
 }
 
-// The threshold prompt on screen row 5: asked again until 0..1 (the earlier build takes it once).
-float ask_threshold(std::string_view prompt) {
+// The threshold prompt on screen row 5: asked again until it is a number in
+// 0..1 (the earlier build takes any number as typed).
+float ResultPages::ask_threshold(std::string_view prompt) {
   Saved row(4, 5, 30, 5);
-  float v;
-  for (;;) {
+  std::optional<float> v;
+  while (!v) {
     std::string text;
     work::write_str(4, 5, 95, prompt);
     work::read_str(16, 3, 95, text, 10);
-    v = number_of(text);
-    if (build().fernat || (v >= 0 && v <= 1)) break;
+    v = threshold_of(text, build().fernat);
   }
   row.restore();
   con().setcursortype(rtl::CursorType::kNone);
-  return v;
+  return *v;
 }
 
-void concordance_page() {
-  Task& t = task();
-  t.Elec.calcC(run.W_k);
-  alternatives_table("  Матрица индексов согласия : "_cp.data(), t.Elec.C, true);
-  if (run.dcf == 0) {
+void ResultPages::concordance_page() {
+  t_.Elec.calcC(run_.W_k);
+  alternatives_table("  Матрица индексов согласия : "_cp.data(), t_.Elec.C, true);
+  if (!browsing_) {
     wait_key();
-    run.C_star = ask_threshold(" Введите C*:         "_cp);
+    run_.C_star = ask_threshold(" Введите C*:         "_cp);
   }
 }
 
-void discordance_page() {
-  Task& t = task();
-  t.Elec.calcD();
-  alternatives_table("  Матрица индексов несогласия : "_cp.data(), t.Elec.D, false);
-  if (run.dcf == 0) {
+void ResultPages::discordance_page() {
+  t_.Elec.calcD();
+  alternatives_table("  Матрица индексов несогласия : "_cp.data(), t_.Elec.D, false);
+  if (!browsing_) {
     wait_key();
-    run.D_star = ask_threshold(" Введите D*:         "_cp);
+    run_.D_star = ask_threshold(" Введите D*:         "_cp);
   }
 }
 
-void rational_set_page() {
-  Task& t = task();
+void ResultPages::rational_set_page() {
   main_window(" Результаты "_cp);
   printf_at(2, 3, "  Множество рациональных решений при условии : C*=%1.2f,D*=%1.2f"_cp.data(),
-            static_cast<double>(run.C_star), static_cast<double>(run.D_star));
-  int count = 0;
-  for (int j = 0; j < t.k_a; ++j)
-    if (t.Elec.D_M[j] - run.D_star < -0.0001 && t.Elec.C_M[j] - run.C_star > 0.0001) {
-      printf_at(5, 5 + count, "  A%d - %s", j + 1, name_of(t.A[j]));
-      ++count;
-    }
+            static_cast<double>(run_.C_star), static_cast<double>(run_.D_star));
+  std::vector<int> set = rational_set(t_.Elec, t_.k_a, run_.C_star, run_.D_star);
+  int count = static_cast<int>(set.size());
+  for (int i = 0; i < count; ++i)
+    printf_at(5, 5 + i, "  A%d - %s", set[i] + 1, name_of(t_.A[set[i]]));
   if (count == 0) put_at(5, 5, " Таких альтернатив нет ! "_cp);
   con().setcursortype(rtl::CursorType::kNone);
   sap_file(3, count + 9, 3, 77);
 }
 
-// Pages 2..4 of the method.
-void method_page(int page) {
-  bool el = work::metod == 1;
-  if (page == 2) el ? concordance_page() : preference_pages();
-  if (page == 3)
-    el ? discordance_page() : alternatives_table("  Матрица потерь : "_cp.data(), run.A_p, true);
-  if (page == 4) el ? rational_set_page() : ranking_page();
-}
-
-void draw_page(int page) {
-  if (page == 0)
-    Res_AK();
-  else if (page == 1)
-    W_kr();
-  else
-    method_page(page);
+// Pages 0 and 1, then 2..4 of the method.
+void ResultPages::draw(int page) {
+  switch (page) {
+    case 0:
+      return Res_AK();
+    case 1:
+      return W_kr();
+    case 2:
+      return el_ ? concordance_page() : preference_pages();
+    case 3:
+      return el_ ? discordance_page()
+                 : alternatives_table("  Матрица потерь : "_cp.data(), run_.A_p, true);
+    default:
+      return el_ ? rational_set_page() : ranking_page();
+  }
 }
 
 bool creates_report() {
@@ -335,10 +352,8 @@ bool creates_report() {
 
 void Result() {
   Task& t = task();
-  bool el = work::metod == 1;
-  // Values without a dimensionless form would give no result: refused like bad data.
-  if (t.k_k == 0 || t.k_a == 0 || (el ? t.Prov_a_1() : t.Prov_a()) ||
-      (el && !t.Elec.can_translate())) {
+  const bool el = work::metod == 1;
+  if (!task_runs(t, el)) {
     message(kBadData);
     work::ReportFlag = 0;
     return;
@@ -351,36 +366,29 @@ void Result() {
     saved.restore();
     return;
   }
-  run.W_k = criterion_weights(t.K_l, t.k_k);
-  run.A_p = Matrix{};
-  if (!el) run.A_p = loss_matrix(t, run.W_k);
-  run.C_star = run.D_star = 0;
-  run.dcf = 0;
+  ResultRun run = start_run(t, el);
+  ResultPages pages(t, run, el);
   status_padded(kPressAnyKey);
   for (int page = 0; page <= 4; ++page) {
-    draw_page(page);
+    pages.draw(page);
     wait_key();
   }
-  run.dcf = 1;
+  pages.end_first_pass();
   const auto browse = " Esc - выход    PgUp,PgDn - листать"_cp;
   status_padded(browse);
   work::ReportFlag = 0;
-  int page = 5;
+  int page = kNoPage;
   for (;;) {
     int key = get_key();
     if (key == 27) break;
     if (key < kExt) continue;
-    if (key == kPgUp)
-      page = (page == 0 || page == 5) ? 4 : page - 1;
-    else if (key == kPgDn)
-      page = (page == 4 || page == 5) ? 0 : page + 1;
-    if (page == 5) continue;
+    if (key == kPgUp || key == kPgDn) page = turn_page(page, key == kPgDn);
+    if (page == kNoPage) continue;
     bool waits = page == 0 || (!el && (page == 2 || page == 4));
     if (waits) status_padded(kPressAnyKey);
-    draw_page(page);
+    pages.draw(page);
     if (waits) status_padded(browse);
   }
-  run.dcf = 0;
   con().setcursortype(rtl::CursorType::kNone);
   saved.restore();
 }

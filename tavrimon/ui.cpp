@@ -58,9 +58,8 @@ int get_key() {
   return c;
 }
 
-int field_key(int code, bool number_field) {
+int field_key(int code) {
   if (code == 9 || code == 13 || code == 27) return code;
-  (void)number_field;
   return kExt + code;
 }
 

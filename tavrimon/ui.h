@@ -40,7 +40,7 @@ constexpr int kF1 = kExt + 59, kF2 = kExt + 60, kF3 = kExt + 61, kF5 = kExt + 63
               kPgUp = kExt + 73, kLeft = kExt + 75, kRight = kExt + 77, kDown = kExt + 80,
               kPgDn = kExt + 81;
 // The code a field editor returned, in the same form.
-int field_key(int code, bool number_field);
+int field_key(int code);
 
 // Console output at a window position with attribute 30.
 void put_at(int x, int y, std::string_view text);

@@ -130,6 +130,7 @@ TEST(Editors, TextField) {
       {"ab", "Left", "ab", 0, 1},
       {"ab", "Up", "ab", 0, 3},
       {"ab", "F1 Home Del Enter", "ab", 0, 0},
+      {"ab", "F3 F10 PgUp End PgDn Ins Enter", "ab", 0, 0},
       {"ab", "Esc \"n\" \"X\" Enter", "Xb", 0, 0},
       {"ab", "Esc \"н\"", "", -1, 0},
   };

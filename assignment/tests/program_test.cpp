@@ -40,7 +40,8 @@ struct Session {
 };
 
 Session run_in_dir(std::string_view script,
-                   const std::vector<std::pair<std::string, std::string>>& files = {}) {
+                   const std::vector<std::pair<std::string, std::string>>& files = {},
+                   const std::vector<std::string>& dirs = {}) {
   static int n = 0;
   Session s;
   s.dir = fs::temp_directory_path() /
@@ -50,6 +51,7 @@ Session run_in_dir(std::string_view script,
   fs::remove_all(s.dir);
   fs::create_directories(s.dir);
   for (auto& [name, bytes] : files) std::ofstream(s.dir / name, std::ios::binary) << bytes;
+  for (auto& name : dirs) fs::create_directories(s.dir / name);
   auto old = fs::current_path();
   fs::current_path(s.dir);
   s.r = testing_support::run_script("assignment", assignment_main, script);
@@ -95,6 +97,21 @@ TEST(Program, EscInANewGridKeepsTheTask) {
                       "Enter \"3\" F2 \"9\" Esc snap:kept Down Down Enter snap:view");
   expect_at(s.r.row("kept", 4), 0, "││    1  │    5  │ │");
   expect_at(s.r.row("view", 0), 0, "┌ Исходные данные ─┐");
+}
+
+TEST(Program, AnUnreadableHelpFileLeavesTheHelpEmpty) {
+  // tcprogs.hlp is a directory here: the program runs, F1 shows nothing.
+  auto s = run_in_dir("Enter F1 snap:bar", {}, {"tcprogs.hlp"});
+  EXPECT_EQ(s.r.status, 3) << s.r.err;
+  EXPECT_EQ(s.r.row("bar", 10).find("┌"), std::string::npos);  // no help window at (30, 10)
+}
+
+TEST(Program, LongDirectoryNamesAreCutToTheirColumn) {
+  auto s = run_in_dir("Enter Enter Down Down Down Enter Enter snap:dirs", {},
+                      {"averyveryverylongname", "b"});
+  expect_at(s.r.row("dirs", 5), 13, " ..\\           ");
+  expect_at(s.r.row("dirs", 5), 28, " averyveryvery ");
+  expect_at(s.r.row("dirs", 5), 43, " b\\            ");
 }
 
 TEST(Program, EditStartsWithTheCostsAndAsksOnEsc) {

@@ -92,6 +92,11 @@ TEST(Mcchoice, Paths) {
            R"(Enter "1" Enter Enter "1" Enter "1" Enter "1" Esc Right Enter Down Enter "1" Enter "2" Enter
           Enter Enter Enter Enter snap:s)",
        13, "                  │  Безразмерная оценка по К1 равна нулю  │"},
+      {"a domination fault notice leaves no hint beside the key wait",
+       kToGrid +
+           R"(Del Del Del Del "0" Esc Right Enter Down Down Enter "1" Enter "2" Enter "1" Enter
+          "1" Enter snap:s)",
+       24, "                  Для продолжения нажмите любую клавишу..."},
   };
   for (const auto& c : cases) {
     auto r = Session(c.script);
@@ -108,6 +113,21 @@ TEST(Mcchoice, DirectionsAreUpperCasedAndCheckedWithAClick) {
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(r.row("refused", 6), "  K 2  │              │          │   MIN");
   EXPECT_EQ(r.row("grid", 0), "   ВВОД ВЕКТОРНЫХ ОЦЕНОК");
+}
+
+TEST(Mcchoice, AnEstimateBeyondTheRealIsRefusedAtItsCell) {
+  // Three hundred nines (the cell keeps 255) in K1 A2: Esc clicks and the walk
+  // stays there; once the text is a number the grid is left.
+  const std::string nines = "\"" + std::string(300, '9') + "\"";
+  std::string dels;
+  for (int i = 0; i < 255; ++i) dels += "Del ";
+  auto r = Session(kToGrid + "Enter Del Del Del Del " + nines + " Esc snap:refused Home " + dels +
+                   "\"5\" Esc Enter Down Down Enter snap:grid");
+  int clicks = 0;
+  for (const auto& t : r.tones) clicks += t.hz == 1046;
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(r.row("refused", 0), "   ВВОД ВЕКТОРНЫХ ОЦЕНОК");
+  EXPECT_EQ(r.row("grid", 5), "И   К1   │ 0.00  │ 5.00  │ 0.00");
 }
 
 TEST(Mcchoice, ExitTakesYesOnly) {

@@ -26,7 +26,12 @@ int run() {
   numeric::EquationSystem sys;
   con.clear_screen();
   fit.N = con.input_whole(texts::kCountPrompt, 1, kMaxObservations, texts::kBadCount);
-  fit.m = con.input_whole(texts::kFactorsPrompt, 0, kMaxFactors, texts::kBadFactors);
+  // m + 1 coefficients need as many observations at least.
+  for (;;) {
+    fit.m = con.input_whole(texts::kFactorsPrompt, 0, kMaxFactors, texts::kBadFactors);
+    if (fit.m + 1 <= fit.N) break;
+    con.line(texts::kTooFewData);
+  }
   const int N = fit.N, s = fit.m + 1;
   fit.set_constant_term();
   for (int i = 1; i <= fit.m; ++i) {

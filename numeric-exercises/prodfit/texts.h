@@ -34,6 +34,8 @@ inline constexpr std::string_view kBadCount =
     "Количество данных - целое число от 1 до 21. Повторите ввод"_cp;
 inline constexpr std::string_view kBadFactors =
     "Количество независимых переменных - целое число от 0 до 9. Повторите ввод"_cp;
+inline constexpr std::string_view kTooFewData =
+    "Независимых переменных должно быть меньше, чем данных. Повторите ввод"_cp;
 inline constexpr std::string_view kNotPositive =
     "Нужно число больше нуля: от него берется логарифм. Повторите ввод"_cp;
 inline constexpr std::string_view kZeroPivot =

@@ -52,6 +52,16 @@ TEST(Elimination, StopsAtAZeroPivotAndOnOverflow) {
       {{{1, 2}, {2, 4}}, {3, 6}, numeric::SolveStatus::kZeroPivot, 2},  // singular
       {{{1, 2, 3}, {2, 4, 1}, {1, 1, 1}}, {1, 1, 1}, numeric::SolveStatus::kZeroPivot, 2},
       {{{0}}, {1}, numeric::SolveStatus::kZeroPivot, 1},
+      // Singular, but rounding leaves -2.4e-7 where the last pivot's 0 belongs.
+      {{{0.1f, 0.2f, 0.3f}, {0.4f, 0.5f, 0.6f}, {0.7f, 0.8f, 0.9f}},
+       {1, 1, 1},
+       numeric::SolveStatus::kZeroPivot,
+       3},
+      // The same at another scale: the rule is relative to the column's numbers.
+      {{{1e-20f, 2e-20f, 3e-20f}, {4e-20f, 5e-20f, 6e-20f}, {7e-20f, 8e-20f, 9e-20f}},
+       {1, 1, 1},
+       numeric::SolveStatus::kZeroPivot,
+       3},
       {{{1e-30f}}, {1e30f}, numeric::SolveStatus::kOverflow, 0},
   };
   for (const auto& c : cases) {
@@ -59,6 +69,24 @@ TEST(Elimination, StopsAtAZeroPivotAndOnOverflow) {
     auto r = numeric::eliminate(sys, static_cast<int>(c.b.size()));
     EXPECT_EQ(r.status, c.status) << c.b.size();
     EXPECT_EQ(r.pivot, c.pivot) << c.b.size();
+  }
+}
+
+TEST(Elimination, SolvesNearlySingularSystems) {
+  // Pivots small against their columns, but far above rounding.
+  struct Case {
+    std::vector<std::vector<float>> a;
+    std::vector<float> b, x;
+  } cases[] = {
+      {{{1, 1}, {1, 1.001f}}, {2, 2.001f}, {1, 1}},
+      {{{1e-4f, 1}, {1, 1}}, {1, 2}, {1, 1}},
+      {{{1e-20f, 1e-20f}, {1e-20f, 1.001e-20f}}, {2e-20f, 2.001e-20f}, {1, 1}},
+  };
+  for (const auto& c : cases) {
+    auto sys = make_system(c.a, c.b);
+    int n = static_cast<int>(c.b.size());
+    ASSERT_EQ(numeric::eliminate(sys, n).status, numeric::SolveStatus::kSolved) << c.a[0][0];
+    for (int i = 1; i <= n; ++i) EXPECT_NEAR(sys.X[i], c.x[i - 1], 1e-3) << c.a[0][0];
   }
 }
 

@@ -63,6 +63,54 @@ TEST(Prodfit, TwentyOneObservationsOfNineFactors) {
   EXPECT_TRUE(r.row("model", 22).starts_with("Сумма квадpатов ошибки: "));
 }
 
+TEST(Linsolve, SingularAndNearlySingularSystems) {
+  auto singular = testing_support::run_script(
+      "linsolve", linsolve_main,
+      numbers({"3", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1", "1", "1"}) +
+          "snap:result Enter");
+  EXPECT_EQ(singular.row("result", 17),
+            "Нулевой ведущий элемент: система не решается без перестановки уравнений");
+  auto nearly = testing_support::run_script(
+      "linsolve", linsolve_main,
+      numbers({"2", "1", "1", "1", "1.001", "2", "2.001"}) + "snap:result Enter");
+  EXPECT_EQ(nearly.row("result", 10), "X 1 =   1.0001");
+  EXPECT_EQ(nearly.row("result", 11), "X 2 =   0.9999");
+}
+
+TEST(Linsolve, ANumberBeyondTheSingleRangeIsAskedAgainAsOutOfRange) {
+  auto r = testing_support::run_script(
+      "linsolve", linsolve_main,
+      numbers({"1", "1e39", "x", "-1e39", "2", "1"}) + "snap:result Enter");
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::string range = "Число вне диапазона (по модулю не больше 3.4E+38). Повторите ввод";
+  EXPECT_EQ(r.row("result", 3), range);
+  EXPECT_EQ(r.row("result", 5), "Это не число. Повторите ввод (дробную часть отделяйте точкой)");
+  EXPECT_EQ(r.row("result", 7), range);
+  EXPECT_EQ(r.row("result", 11), "X 1 =   0.5000");
+}
+
+TEST(Prodfit, FewerObservationsThanCoefficientsAreAskedAgain) {
+  // N = 2 observations cannot fix m + 1 = 3 coefficients; m = 1 can.
+  auto r = testing_support::run_script(
+      "prodfit", prodfit_main,
+      numbers({"2", "2"}) + "snap:again " + numbers({"1", "1", "2", "3", "6"}) + "snap:entered");
+  EXPECT_EQ(r.row("again", 2),
+            "Независимых переменных должно быть меньше, чем данных. Повторите ввод");
+  EXPECT_EQ(r.row("again", 3), "Количество независимых пеpеменных:");
+  EXPECT_EQ(r.row("entered", 4), "Вводите X 1");
+}
+
+TEST(Prodfit, NearlySingularNormalEquationsAreSolved) {
+  // ln x2 = 2 ln x1 but at the last observation: x2 = 20 for 16. (The exact
+  // collinear case, 16, is the zero pivot of the script prodfit_singular.)
+  auto r = testing_support::run_script(
+      "prodfit", prodfit_main,
+      numbers({"3", "2", "1", "2", "4", "1", "4", "20", "1", "2", "3"}) +
+          "Enter Enter Enter Enter Enter snap:coefficients Enter");
+  EXPECT_EQ(r.row("coefficients", 0), "Коэффициенты вспомогательной линейной функции:");
+  EXPECT_EQ(r.row("coefficients", 3).substr(0, 5), "a 2 =");
+}
+
 TEST(LinsolveProdfit, BreakEndsTheRunWithStatus255) {
   for (auto entry : {linsolve_main, prodfit_main}) {
     auto r = testing_support::run_script("p", entry, "\"2\" Enter \"3\" Break");

@@ -11,10 +11,27 @@ namespace {
 bool starts(const std::string& row, const std::string& text) { return row.rfind(text, 0) == 0; }
 
 TEST(Pivot, RectangleRule) {
-  EXPECT_EQ(pivotcalc::rectangle_rule(2, 3, 4, 5), -7.0);
-  EXPECT_EQ(pivotcalc::rectangle_rule(4, 1, 1, 1), 0.75);
-  EXPECT_EQ(pivotcalc::rectangle_rule(-0.5, 1, 2, 3), 13.0);
-  EXPECT_FALSE(pivotcalc::rectangle_rule(0, 1, 1, 1));
+  using pivotcalc::PivotStatus;
+  const struct {
+    double ars, aij, arj, ais;
+    PivotStatus status;
+    double value;
+  } cases[] = {
+      {2, 3, 4, 5, PivotStatus::kDone, -7.0},
+      {4, 1, 1, 1, PivotStatus::kDone, 0.75},
+      {-0.5, 1, 2, 3, PivotStatus::kDone, 13.0},
+      {0, 1, 1, 1, PivotStatus::kZeroPivot, 0},
+      {1e308, 1e308, 1e308, 1e308, PivotStatus::kOverflow, 0},  // inf - inf
+      {1e-308, 1e308, 0, 0, PivotStatus::kDone, 1e308},
+      {1e-308, 1, 1e308, 1e10, PivotStatus::kOverflow, 0},  // a product beyond the doubles
+  };
+  for (const auto& c : cases) {
+    auto r = pivotcalc::rectangle_rule(c.ars, c.aij, c.arj, c.ais);
+    EXPECT_EQ(r.status, c.status) << c.ars << " " << c.aij;
+    if (r.status == PivotStatus::kDone) {
+      EXPECT_DOUBLE_EQ(r.value, c.value) << c.ars;
+    }
+  }
 }
 
 TEST(Pivotcalc, ResultsInTheFramedWindow) {
@@ -33,14 +50,17 @@ TEST(Pivotcalc, ResultsInTheFramedWindow) {
   EXPECT_PRED2(starts, r.row("same_pivot", 9), "     │Результат: 0.5 ");
 }
 
-TEST(Pivotcalc, PivotFourAndZeroPivot) {
+TEST(Pivotcalc, PivotFourZeroPivotAndOverflow) {
   auto r = testing_support::run_script(
       "pivotcalc", pivotcalc_main,
       "\"4\" Enter \"1\" Enter \"1\" Enter \"1\" Enter snap:quarter Enter \"x\" Enter "
-      "\"0\" Enter \"1\" Enter \"1\" Enter \"1\" Enter snap:zero");
+      "\"0\" Enter \"1\" Enter \"1\" Enter \"1\" Enter snap:zero Enter \"x\" Enter "
+      "\"1e308\" Enter \"1e308\" Enter \"1e308\" Enter \"1e308\" Enter snap:overflow");
   EXPECT_PRED2(starts, r.row("quarter", 9), "     │Результат: 0.75 ");
   EXPECT_PRED2(starts, r.row("zero", 9),
                "     │Результат: деление на ноль (ведущий элемент равен 0)");
+  EXPECT_PRED2(starts, r.row("overflow", 9),
+               "     │Результат: переполнение (результат выходит за пределы чисел)");
 }
 
 TEST(Pivotcalc, LetterAtAnElementReturnsToThePivotPrompt) {

@@ -8,6 +8,7 @@
 
 #include "pc/cp866.h"
 #include "rtl/break_check.h"
+#include "rtl/number_format.h"
 
 namespace rtl {
 namespace {
@@ -15,8 +16,6 @@ namespace {
 using namespace pc::literals;
 
 constexpr uint8_t kAttr = 0x07;
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Adds one unit in the last place of a decimal digit string; true when the
 // carry runs out of the front.
@@ -91,40 +90,17 @@ std::string picture_form(float v, std::string_view picture) {
 }
 
 std::optional<float> parse_number(std::string_view text) {
-  auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return std::nullopt;
-  text = text.substr(first, text.find_last_not_of(" \t") + 1 - first);
-
-  // Check the whole syntax here: the library parser also takes "inf", "nan"
-  // and hexadecimal forms.
-  std::size_t i = 0;
-  bool negative = false;
-  if (text[i] == '+' || text[i] == '-') negative = text[i++] == '-';
-  std::size_t body = i;
-  std::size_t int_digits = 0, frac_digits = 0;
-  while (i < text.size() && is_digit(text[i])) ++i, ++int_digits;
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    while (i < text.size() && is_digit(text[i])) ++i, ++frac_digits;
-  }
-  if (int_digits + frac_digits == 0) return std::nullopt;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    std::size_t exp_digits = 0;
-    while (i < text.size() && is_digit(text[i])) ++i, ++exp_digits;
-    if (exp_digits == 0) return std::nullopt;
-  }
-  if (i != text.size()) return std::nullopt;
-
-  float value = 0;
-  auto [end, ec] = std::from_chars(text.data() + body, text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return negative ? -value : value;
+  RealRead r = read_real(text, kSingleRange);
+  if (!r) return std::nullopt;
+  return static_cast<float>(r.value);
 }
 
 std::string_view LineConsole::not_a_number_notice() {
   return "Это не число. Повторите ввод (дробную часть отделяйте точкой)"_cp;
+}
+
+std::string_view LineConsole::out_of_range_notice() {
+  return "Число вне диапазона (по модулю не больше 3.4E+38). Повторите ввод"_cp;
 }
 
 void LineConsole::clear_screen() {
@@ -147,8 +123,9 @@ float LineConsole::input() { return input("? "); }
 float LineConsole::input(std::string_view prompt) {
   for (;;) {
     put_text(prompt);
-    if (auto v = parse_number(read_line())) return *v;
-    line(not_a_number_notice());
+    RealRead r = read_real(read_line(), kSingleRange);
+    if (r) return static_cast<float>(r.value);
+    line(r.kind == NumberRead::kOutOfRange ? out_of_range_notice() : not_a_number_notice());
   }
 }
 

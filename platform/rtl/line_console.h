@@ -26,7 +26,8 @@ std::string picture_form(float v, std::string_view picture);
 
 // A number typed at the console: optional blanks and sign, digits with an
 // optional point ("5", ".5", "5."), an optional exponent ("1E3", "2e-4").
-// Nothing when the text is not such a number or does not fit a float.
+// Nothing when the text is not such a number or does not fit a float;
+// magnitudes below the float range read as 0.
 std::optional<float> parse_number(std::string_view text);
 
 class LineConsole {
@@ -68,8 +69,10 @@ class LineConsole {
   // Ctrl-C or Ctrl-Break ends the program with status 255.
   std::string read_line();
 
-  // The notice shown before a number is asked again.
+  // The notices shown before a number is asked again: not a number, and a
+  // number beyond the single range.
   static std::string_view not_a_number_notice();
+  static std::string_view out_of_range_notice();
 
  private:
   void put_text(std::string_view cp866);

@@ -99,45 +99,102 @@ std::string format_g(double v) {
   return std::string(buf, r.ptr - buf);
 }
 
-std::optional<double> parse_real(std::string_view text) {
-  std::string_view s = trim(text);
+namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// The length of the number that starts `s`, by the grammar of read_real; 0
+// when none does. `plain` gets it in the form from_chars takes: no "+", a
+// "0" before a leading point, the exponent without leading zeros and capped
+// so that absurd exponents still convert (to 0 or out of range).
+size_t scan_number(std::string_view s, std::string& plain) {
+  plain.clear();
   size_t i = 0;
-  std::string plain;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
     if (s[i] == '-') plain += '-';
     ++i;
   }
   size_t int_digits = 0, frac_digits = 0;
-  while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])))
-    plain += s[i++], ++int_digits;
+  while (i < s.size() && is_digit(s[i])) plain += s[i++], ++int_digits;
+  if (int_digits == 0) plain += '0';
   if (i < s.size() && s[i] == '.') {
     plain += s[i++];
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])))
-      plain += s[i++], ++frac_digits;
+    while (i < s.size() && is_digit(s[i])) plain += s[i++], ++frac_digits;
   }
-  if (int_digits + frac_digits == 0) return std::nullopt;
+  if (int_digits + frac_digits == 0) return 0;
+  size_t mantissa_end = i;
   if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-    plain += 'e';
-    ++i;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) plain += s[i++];
-    size_t exp_digits = 0;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])))
-      plain += s[i++], ++exp_digits;
-    if (exp_digits == 0) return std::nullopt;
+    size_t j = i + 1;
+    bool negative = false;
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) negative = s[j++] == '-';
+    size_t from = j;
+    while (j < s.size() && is_digit(s[j])) ++j;
+    if (j == from) return mantissa_end;  // "1e" is the number 1 and a letter
+    std::string_view digits = s.substr(from, j - from);
+    size_t nz = digits.find_first_not_of('0');
+    digits = nz == std::string_view::npos ? "0" : digits.substr(nz);
+    if (digits.size() > 6) digits = "999999";
+    plain.append(negative ? "e-" : "e").append(digits);
+    return j;
   }
-  if (i != s.size()) return std::nullopt;
-  if (int_digits == 0) plain.insert(plain[0] == '-' ? 1 : 0, "0");
+  return mantissa_end;
+}
+
+// Whether the out-of-range number `plain` lies below the doubles rather than
+// above them: its first significant digit stands after the point, counting the
+// exponent.
+bool is_tiny(const std::string& plain) {
+  size_t e = plain.find('e');
+  std::string_view mantissa = std::string_view(plain).substr(0, e);
+  long exponent = e == std::string::npos ? 0 : std::strtol(plain.c_str() + e + 1, nullptr, 10);
+  size_t point = mantissa.find('.');
+  if (point == std::string_view::npos) point = mantissa.size();
+  size_t first = mantissa.find_first_of("123456789");
+  if (first == std::string_view::npos) return true;
+  long place =
+      first < point ? static_cast<long>(point - first) : -static_cast<long>(first - point - 1);
+  return place + exponent <= 0;
+}
+
+// `plain` (from scan_number) as a value within `range`.
+RealRead convert(const std::string& plain, const RealRange& range) {
   double v = 0;
-  auto r = std::from_chars(plain.data(), plain.data() + plain.size(), v);
-  if (r.ec == std::errc::result_out_of_range) {
-    // Too large is not a number we can hold; too small is zero.
-    auto e = plain.find('e');
-    bool tiny = e != std::string::npos && plain.find('-', e) != std::string::npos;
-    if (!tiny) return std::nullopt;
-    return plain[0] == '-' ? -0.0 : 0.0;
+  auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), v);
+  bool negative = plain[0] == '-';
+  if (ec == std::errc::result_out_of_range) {
+    // Too small is zero; too large is none of our numbers.
+    if (!is_tiny(plain)) return {NumberRead::kOutOfRange, 0};
+    v = negative ? -0.0 : 0.0;
+  } else if (ec != std::errc() || end != plain.data() + plain.size()) {
+    return {};
   }
-  if (r.ec != std::errc() || r.ptr != plain.data() + plain.size()) return std::nullopt;
-  return v;
+  if (std::fabs(v) > range.max) return {NumberRead::kOutOfRange, 0};
+  if (std::fabs(v) < range.min) v = negative ? -0.0 : 0.0;
+  return {NumberRead::kNumber, v};
+}
+
+}  // namespace
+
+RealRead read_real(std::string_view text, const RealRange& range) {
+  std::string_view s = range.blanks ? trim(text) : text;
+  std::string plain;
+  if (s.empty() || scan_number(s, plain) != s.size()) return {};
+  return convert(plain, range);
+}
+
+std::optional<double> parse_real(std::string_view text) {
+  RealRead r = read_real(text);
+  if (!r) return std::nullopt;
+  return r.value;
+}
+
+double leading_real(std::string_view text) {
+  size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return 0;
+  std::string plain;
+  if (scan_number(text.substr(first), plain) == 0) return 0;
+  RealRead r = convert(plain, {});
+  return r ? r.value : 0;
 }
 
 std::optional<long> parse_int(std::string_view text) {

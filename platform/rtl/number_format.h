@@ -26,9 +26,34 @@ std::string format_exp(double v, int width = 17);
 // trailing zeros.
 std::string format_g(double v);
 
-// [blanks] [sign] (digits [. [digits]] | . digits) [(e|E) [sign] digits] [blanks];
-// anything else, an empty text included, is not a number.
+// The one grammar every program reads reals by:
+//   [sign] (digits [. [digits]] | . digits) [(e|E) [sign] digits]
+// and how one kind of real bounds it: larger magnitudes are out of range,
+// smaller ones read as 0; blanks around the number where the reader allows them.
+struct RealRange {
+  double max = 1.7976931348623157e308;
+  double min = 0;
+  bool blanks = true;
+};
+// Single precision, as the numeric programs compute.
+inline constexpr RealRange kSingleRange{3.4028234663852886e38, 1.1754943508222875e-38, true};
+// The 6-byte real of the Pascal-built programs; their fields and files hold no blanks.
+inline constexpr RealRange kReal48Range{1.7014118346046923e38, 2.938735877055719e-39, false};
+
+enum class NumberRead { kNotNumber, kNumber, kOutOfRange };
+struct RealRead {
+  NumberRead kind = NumberRead::kNotNumber;
+  double value = 0;
+  explicit operator bool() const { return kind == NumberRead::kNumber; }
+};
+
+// The whole of `text` as a number of `range`; an empty text is not a number.
+RealRead read_real(std::string_view text, const RealRange& range = {});
+// read_real over the full double range, blanks allowed: the consoles' reader.
 std::optional<double> parse_real(std::string_view text);
+// The number that begins `text` after blanks, as the C run time's atof reads
+// it ("0.5x" gives 0.5, "1.2.3" 1.2); 0 when none does.
+double leading_real(std::string_view text);
 // [blanks] [sign] digits [blanks], within the range of long.
 std::optional<long> parse_int(std::string_view text);
 

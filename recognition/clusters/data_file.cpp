@@ -1,8 +1,6 @@
 // The data file reader and the lookup of the typed file name.
 #include "data_file.h"
 
-#include <cctype>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -11,25 +9,6 @@
 
 namespace clusters {
 namespace {
-
-// [sign] digits [. digits] [(e|E) [sign] digits], with ".5" and "5." allowed
-// as everywhere else numbers are typed.
-bool IsNumberText(std::string_view s) {
-  size_t i = 0, digits = 0;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-  while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++digits;
-  if (i < s.size() && s[i] == '.')
-    for (++i; i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]));) ++i, ++digits;
-  if (digits == 0) return false;
-  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-    ++i;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-    size_t e = 0;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++e;
-    if (e == 0) return false;
-  }
-  return i == s.size();
-}
 
 // The next token, or nothing at the end of the data. A token longer than
 // kMaxToken comes back one character too long, which no number is.
@@ -60,11 +39,11 @@ DataFileResult ReadDataValues(std::istream& in, int n, int N) {
       bad.position = k + 1;
       return bad;
     };
-    if (token->size() > kMaxToken || !IsNumberText(*token))
-      return fail(DataFileResult::Status::kNotNumber);
-    std::optional<double> v = rtl::parse_real(*token);
-    if (!v || std::fabs(*v) > kMaxReal) return fail(DataFileResult::Status::kOutOfRange);
-    r.X[k / N][k % N] = std::fabs(*v) < kMinReal ? 0.0 : *v;
+    rtl::RealRead v =
+        token->size() > kMaxToken ? rtl::RealRead{} : rtl::read_real(*token, rtl::kReal48Range);
+    if (v.kind == rtl::NumberRead::kNotNumber) return fail(DataFileResult::Status::kNotNumber);
+    if (v.kind == rtl::NumberRead::kOutOfRange) return fail(DataFileResult::Status::kOutOfRange);
+    r.X[k / N][k % N] = v.value;
     r.count = k + 1;
   }
   return r;

@@ -10,12 +10,13 @@
 #include <string_view>
 
 #include "model.h"
+#include "rtl/number_format.h"
 
 namespace clusters {
 
-constexpr int kMaxToken = 64;                  // characters in one number
-constexpr double kMaxReal = 1.7014118346e38;   // the largest real the data may hold
-constexpr double kMinReal = 2.9387358771e-39;  // smaller magnitudes read as 0
+constexpr int kMaxToken = 64;                       // characters in one number
+constexpr double kMaxReal = rtl::kReal48Range.max;  // the largest real the data may hold
+constexpr double kMinReal = rtl::kReal48Range.min;  // smaller magnitudes read as 0
 
 struct DataFileResult {
   enum class Status { kRead, kNotNumber, kOutOfRange };

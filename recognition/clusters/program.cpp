@@ -2,6 +2,8 @@
 // the data, solution and quality entries.
 #include <optional>
 
+#include "common/main_menu.h"
+#include "common/task_prompts.h"
 #include "data_entry.h"
 #include "model.h"
 #include "pc/cp866.h"
@@ -30,20 +32,10 @@ struct State {
 // The prompts fill temporaries: Esc at any of them leaves the current task,
 // classification and stage as they were.
 void NewTask(State& s) {
-  kit::ClrScr();
-  kit::DrawBox(5, 5, 75, 20);
+  recognition::OpenTaskBox();
   Task t;
-  bool escaped = false;
-  kit::GotoXY(6, 6);
-  kit::Write("Введите количество объектов (2 -"_cp);
-  kit::Write("50): ");
-  kit::ReadIntInRange(2, kMaxObjects, t.n, escaped);
-  if (escaped) return;
-  kit::GotoXY(6, 7);
-  kit::Write("Введите количество признаков (2 -"_cp);
-  kit::Write("25): ");
-  kit::ReadIntInRange(2, kMaxFeatures, t.N, escaped);
-  if (escaped) return;
+  if (!recognition::AskCount(6, "Введите количество объектов"_cp, 2, kMaxObjects, t.n)) return;
+  if (!recognition::AskCount(7, "Введите количество признаков"_cp, 2, kMaxFeatures, t.N)) return;
   kit::GotoXY(6, 8);
   kit::Write("Данные вводятся из файла (Y/N) ?"_cp);
   char answer = kit::ReadAnswer();
@@ -107,47 +99,37 @@ void Solve(State& s) {
   s.stage = kClassified;
 }
 
+void Act(State& s, int choice) {
+  switch (choice) {
+    case 1:
+      NewTask(s);
+      break;
+    case 2:
+      if (s.grid_mark) {
+        s.stage = kData;
+        TrainingGrid(s.task);
+      }
+      break;
+    case 3:
+      Solve(s);
+      break;
+    case 4:
+      if (s.stage == kClassified)
+        ShowQuality(QualityCriterion(s.task, s.result));
+      else
+        kit::ShowNotice("                   Выберите алгоритм        "_cp);
+      break;
+  }
+}
+
 }  // namespace
 }  // namespace clusters
 
 int clusters_main() {
   using namespace clusters;
-  kit::Start(kit::profiles::clusters());
-  kit::SetColors(15, 0);
-  kit::ShowTitle();
   State s;
-  int last = 1;
-  for (;;) {
-    kit::SetColors(15, 0);
-    kit::ClrScr();
-    int choice = kit::BarMenu(2,
-                              {"  Новая задача  "_cp, "  Данные  "_cp, "  Решение  "_cp,
-                               "  Оценка качества  "_cp, "  Выход в DOS  "_cp},
-                              last);
-    kit::SetColors(15, 0);
-    last = choice;
-    switch (choice) {
-      case 1:
-        NewTask(s);
-        break;
-      case 2:
-        if (s.grid_mark) {
-          s.stage = kData;
-          TrainingGrid(s.task);
-        }
-        break;
-      case 3:
-        Solve(s);
-        break;
-      case 4:
-        if (s.stage == kClassified)
-          ShowQuality(QualityCriterion(s.task, s.result));
-        else
-          kit::ShowNotice("                   Выберите алгоритм        "_cp);
-        break;
-      case 5:
-        kit::ConfirmExit();
-        break;
-    }
-  }
+  recognition::RunMainMenu(kit::profiles::clusters(),
+                           {"  Новая задача  "_cp, "  Данные  "_cp, "  Решение  "_cp,
+                            "  Оценка качества  "_cp, "  Выход в DOS  "_cp},
+                           [&](int choice) { Act(s, choice); });
 }

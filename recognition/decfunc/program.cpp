@@ -5,6 +5,8 @@
 #include <string>
 
 #include "class_grid.h"
+#include "common/main_menu.h"
+#include "common/task_prompts.h"
 #include "functions.h"
 #include "pc/cp866.h"
 #include "screen-kit/console.h"
@@ -36,24 +38,11 @@ struct State {
 void NewTask(State& s) {
   s.data_entered = false;
   s.stage = kNoData;
-  kit::ClrScr();
-  kit::DrawBox(5, 5, 75, 20);
+  recognition::OpenTaskBox();
   Task t;
-  bool escaped = false;
-  kit::GotoXY(6, 6);
-  kit::Write("Введите количество классов (2 -"_cp);
-  kit::Write("5): ");
-  kit::ReadIntInRange(2, kMaxClasses, t.K, escaped);
-  if (escaped) return;
-  kit::GotoXY(6, 7);
-  kit::Write("Введите количество признаков (2 -"_cp);
-  kit::Write("8): ");
-  kit::ReadIntInRange(2, kMaxFeatures, t.N, escaped);
-  if (escaped) return;
-  kit::GotoXY(6, 8);
-  kit::Write("Вводите количество объектов для каждого класса (не более "_cp);
-  kit::Write(kit::FormatInt(kMaxObjects, 2) + ")");
-  if (!kit::ReadClassCounts(t.K, kMaxObjects, t.c)) return;
+  if (!recognition::AskCount(6, "Введите количество классов"_cp, 2, kMaxClasses, t.K)) return;
+  if (!recognition::AskCount(7, "Введите количество признаков"_cp, 2, kMaxFeatures, t.N)) return;
+  if (!recognition::AskClassCounts(t.K, kMaxObjects, t.c)) return;
   kit::GotoXY(6, t.K + 10);
   kit::Write("ESC - возврат, любая клавиша - ввод значений признаков "_cp);
   if (kit::ReadKey().ch == 27) return;
@@ -126,44 +115,34 @@ void Recognize(const State& s, const Variant& v) {
     ShowOverflow();
 }
 
+void Act(State& s, const Variant& v, int choice) {
+  switch (choice) {
+    case 1:
+      NewTask(s);
+      break;
+    case 2:
+      if (s.data_entered) {
+        s.stage = kData;
+        ClassGrid(s.task);
+      }
+      break;
+    case 3:
+      Build(s, v);
+      break;
+    case 4:
+      Recognize(s, v);
+      break;
+  }
+}
+
 }  // namespace
 
 int Run(const Variant& v) {
-  kit::Start(v.profile());
-  kit::SetColors(15, 0);
-  kit::ShowTitle();
   State s;
-  int last = 1;
-  for (;;) {
-    kit::SetColors(15, 0);
-    kit::ClrScr();
-    int choice = kit::BarMenu(2,
-                              {" Новая задача "_cp, " Данные "_cp, " Решающие функции  "_cp,
-                               "  Распознавание  "_cp, "  Выход в DOS  "_cp},
-                              last);
-    kit::SetColors(15, 0);
-    last = choice;
-    switch (choice) {
-      case 1:
-        NewTask(s);
-        break;
-      case 2:
-        if (s.data_entered) {
-          s.stage = kData;
-          ClassGrid(s.task);
-        }
-        break;
-      case 3:
-        Build(s, v);
-        break;
-      case 4:
-        Recognize(s, v);
-        break;
-      case 5:
-        kit::ConfirmExit();
-        break;
-    }
-  }
+  recognition::RunMainMenu(v.profile(),
+                           {" Новая задача "_cp, " Данные "_cp, " Решающие функции  "_cp,
+                            "  Распознавание  "_cp, "  Выход в DOS  "_cp},
+                           [&](int choice) { Act(s, v, choice); });
 }
 
 }  // namespace decfunc

@@ -90,17 +90,28 @@ void FeatureTable(Task& t) {
       j = cursor.row;
       k = cursor.column;
     }
-    int bad = 0;
+    int bad = 0, bad_field = 1;
     for (int i = N; i >= 1; --i) {
       Feature& f = t.F[static_cast<std::size_t>(i - 1)];
       f.type = TypeOf(type[i - 1].text);
       // Only a changed text is read back: an untouched one keeps its exact value.
-      if (threshold[i - 1].dirty) f.threshold = kit::TextToReal(threshold[i - 1].text);
-      if (f.type != 'D' && f.type != 'L') bad = i;
+      if (threshold[i - 1].dirty) {
+        rtl::RealRead r = kit::ReadReal(threshold[i - 1].text);
+        if (r.kind == rtl::NumberRead::kOutOfRange && f.type == 'D') {
+          bad = i;
+          bad_field = 2;
+        } else {
+          f.threshold = r.value;
+        }
+      }
+      if (f.type != 'D' && f.type != 'L') {
+        bad = i;
+        bad_field = 1;
+      }
     }
     if (bad == 0) return;
     j = bad;
-    k = 1;
+    k = bad_field;
   }
 }
 

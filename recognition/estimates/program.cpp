@@ -2,6 +2,8 @@
 // the data and recognition entries.
 #include <string>
 
+#include "common/main_menu.h"
+#include "common/task_prompts.h"
 #include "entry.h"
 #include "pc/cp866.h"
 #include "screen-kit/console.h"
@@ -27,23 +29,11 @@ void NewTask(State& s) {
   if (s.data_entered && !kit::ConfirmDataLoss()) return;
   s = State{};
   Task& t = s.task;
-  kit::ClrScr();
-  kit::DrawBox(5, 5, 75, 20);
-  bool escaped = false;
-  kit::GotoXY(6, 6);
-  kit::Write("Введите количество классов (2 -"_cp);
-  kit::Write("7): ");
-  kit::ReadIntInRange(2, kMaxClasses, t.K, escaped);
-  if (escaped) return;
-  kit::GotoXY(6, 7);
-  kit::Write("Введите количество признаков (3 -"_cp);
-  kit::Write("8): ");
-  kit::ReadIntInRange(kMinFeatures, kMaxFeatures, t.N, escaped);
-  if (escaped) return;
-  kit::GotoXY(6, 8);
-  kit::Write("Вводите количество объектов для каждого класса (не более "_cp);
-  kit::WriteLn(kit::FormatInt(kMaxObjects, 2) + ")");
-  if (!kit::ReadClassCounts(t.K, kMaxObjects, t.c)) return;
+  recognition::OpenTaskBox();
+  if (!recognition::AskCount(6, "Введите количество классов"_cp, 2, kMaxClasses, t.K)) return;
+  if (!recognition::AskCount(7, "Введите количество признаков"_cp, kMinFeatures, kMaxFeatures, t.N))
+    return;
+  if (!recognition::AskClassCounts(t.K, kMaxObjects, t.c)) return;
   kit::WriteLn();
   kit::WriteLn();
   kit::GotoXY(6, kit::WhereY());
@@ -97,38 +87,28 @@ void Recognise(const State& s) {
   }
 }
 
+void Act(State& s, int choice) {
+  switch (choice) {
+    case 1:
+      NewTask(s);
+      break;
+    case 2:
+      Data(s);
+      break;
+    case 3:
+      Recognise(s);
+      break;
+  }
+}
+
 }  // namespace
 }  // namespace estimates
 
 int estimates_main() {
   using namespace estimates;
-  kit::Start(kit::profiles::estimates());
-  kit::SetColors(15, 0);
-  kit::ShowTitle();
   State s;
-  int last = 1;
-  kit::ClrScr();
-  for (;;) {
-    kit::SetColors(15, 0);
-    kit::ClrScr();
-    int choice = kit::BarMenu(
-        2, {" Новая задача "_cp, " Данные "_cp, "  Распознавание  "_cp, "  Выход в DOS  "_cp},
-        last);
-    kit::SetColors(15, 0);
-    last = choice;
-    switch (choice) {
-      case 1:
-        NewTask(s);
-        break;
-      case 2:
-        Data(s);
-        break;
-      case 3:
-        Recognise(s);
-        break;
-      case 4:
-        kit::ConfirmExit();
-        break;
-    }
-  }
+  recognition::RunMainMenu(
+      kit::profiles::estimates(),
+      {" Новая задача "_cp, " Данные "_cp, "  Распознавание  "_cp, "  Выход в DOS  "_cp},
+      [&](int choice) { Act(s, choice); });
 }

@@ -221,4 +221,24 @@ TEST_F(Program, BrowsingElectreKeepsTheThresholds) {
   EXPECT_TRUE(Shows(r, "conc", 25, "PgUp,PgDn")) << r.snap("conc").text;
 }
 
+TEST_F(Program, ThresholdsAreTheTypedNumbers) {
+  // The task above. The later build asks again for a value outside 0..1 and
+  // for a text that is no number; the earlier one takes any number as typed.
+  Write("primer.txt",
+        "1\r\n  2 \r\n  2 \r\nX\r\nY\r\nP\r\nQ\r\n2\r\n1\r\n2\r\n1\r\n"
+        "0\r\n0\r\n0\r\n0\r\n1\r\n1\r\n1\r\n1\r\n");
+  const std::string to_c = kLoadFromStart + "Right Enter Enter Space Space Space ";
+  const std::string later = to_c +
+                            "Esc Space Space Space Space \"1.5\" Enter \"-1\" Enter \"x\" Enter "
+                            "\" 0.5\" Enter Space Space \"5e-1\" Enter Space snap:set";
+  auto r = Tavrimon(later);
+  EXPECT_TRUE(Shows(r, "set", 5, "C*=0.50,D*=0.50")) << r.snap("set").text;
+  const std::string earlier = to_c +
+                              "Space Space Space Space \"-1\" Enter Space Space \"x\" Enter "
+                              "\"1e1\" Enter Space snap:set";
+  r = Fernat(earlier);
+  EXPECT_TRUE(Shows(r, "set", 5, "C*=-1.00,D*=10.00")) << r.snap("set").text;
+  EXPECT_TRUE(Shows(r, "set", 7, "  A1 - X")) << r.snap("set").text;
+}
+
 }  // namespace

@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 #include "electra.h"
 #include "kemeny.h"
 #include "pc/cp866.h"
+#include "result_run.h"
 
 namespace {
 using namespace tavrimon;
@@ -188,6 +190,47 @@ TEST(Electre, MarksAndDivisors) {
     EXPECT_EQ(e.A_pw[0][0], 0) << "nothing changed";
   }
   EXPECT_TRUE(Electre({{"0", "4"}}, {kNumeric}, {kMax}).translate());
+}
+
+}  // namespace
+
+namespace {
+using namespace tavrimon;
+
+TEST(ResultRun, RationalSetWithItsMargins) {
+  // A1 beats A2 on both criteria: C_M = (1, 0), D_M = (0, 0.5).
+  met_el e = Electre({{"2", "1"}, {"2", "1"}}, {kNumeric, kNumeric}, {kMax, kMax});
+  ASSERT_TRUE(e.translate());
+  e.calcC({0.5f, 0.5f});
+  e.calcD();
+  EXPECT_EQ(rational_set(e, 2, 0.5f, 0.5f), std::vector<int>{0});
+  EXPECT_TRUE(rational_set(e, 2, 1.0f, 0.5f).empty());  // C* at A1's smallest concordance
+  EXPECT_TRUE(rational_set(e, 2, 0.5f, 0.0f).empty());  // D* at A1's largest discordance
+  EXPECT_EQ(rational_set(e, 2, -1.0f, 10.0f), (std::vector<int>{0, 1}));
+}
+
+TEST(ResultRun, ThresholdsAsTyped) {
+  const struct {
+    const char* text;
+    bool any_number;
+    std::optional<float> v;
+  } cases[] = {
+      {"0.5", false, 0.5f}, {" 0.5", false, 0.5f}, {"5e-1", false, 0.5f}, {"1", false, 1.0f},
+      {"0", false, 0.0f},   {"1.5", false, {}},    {"-1", false, {}},     {"", false, {}},
+      {"x", false, {}},     {"-1", true, -1.0f},   {"1.5", true, 1.5f},   {"x", true, {}},
+      {"1e39", true, {}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(threshold_of(c.text, c.any_number), c.v) << c.text << " " << c.any_number;
+}
+
+TEST(ResultRun, PagesTurnOverZeroToFour) {
+  EXPECT_EQ(turn_page(kNoPage, false), 4);
+  EXPECT_EQ(turn_page(kNoPage, true), 0);
+  EXPECT_EQ(turn_page(0, false), 4);
+  EXPECT_EQ(turn_page(4, true), 0);
+  EXPECT_EQ(turn_page(2, true), 3);
+  EXPECT_EQ(turn_page(2, false), 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -79,6 +80,48 @@ TEST(NumberFormat, ParsesOnlyWholeNumbers) {
   EXPECT_EQ(rtl::parse_int("+7"), 7);
   for (const char* t : {"", "4.0", "1e2", "+-1", "x", "99999999999999999999999"})
     EXPECT_FALSE(rtl::parse_int(t)) << t;
+}
+
+TEST(NumberFormat, TellsNumbersBeyondARangeFromTexts) {
+  using rtl::NumberRead;
+  const struct {
+    std::string text;
+    rtl::RealRange range;
+    NumberRead kind;
+    double value;
+  } cases[] = {
+      {"1e39", rtl::kSingleRange, NumberRead::kOutOfRange, 0},
+      {"-1e39", rtl::kSingleRange, NumberRead::kOutOfRange, 0},
+      {"3e38", rtl::kSingleRange, NumberRead::kNumber, 3e38},
+      {"1e-50", rtl::kSingleRange, NumberRead::kNumber, 0},
+      {" 2e38 ", rtl::kReal48Range, NumberRead::kNotNumber, 0},  // no blanks in its fields
+      {"2e38", rtl::kReal48Range, NumberRead::kOutOfRange, 0},
+      {"1.7e38", rtl::kReal48Range, NumberRead::kNumber, 1.7e38},
+      {"2e-39", rtl::kReal48Range, NumberRead::kNumber, 0},
+      {std::string(300, '9'), rtl::kReal48Range, NumberRead::kOutOfRange, 0},
+      {"0." + std::string(300, '0') + "1", rtl::kReal48Range, NumberRead::kNumber, 0},
+      // Out of the doubles: many digits before a negative exponent are still large.
+      {"1" + std::string(400, '0') + "e-1", {}, NumberRead::kOutOfRange, 0},
+      {"1" + std::string(400, '0') + "e-390", {}, NumberRead::kNumber, 1e10},
+      {"1e-9999999", {}, NumberRead::kNumber, 0},
+      {"0e9999999", {}, NumberRead::kNumber, 0},
+      {"1e9999999", {}, NumberRead::kOutOfRange, 0},
+      {"1.2.3", {}, NumberRead::kNotNumber, 0},
+  };
+  for (const auto& c : cases) {
+    rtl::RealRead r = rtl::read_real(c.text, c.range);
+    EXPECT_EQ(r.kind, c.kind) << c.text.substr(0, 12);
+    EXPECT_DOUBLE_EQ(r.value, c.value) << c.text.substr(0, 12);
+  }
+}
+
+TEST(NumberFormat, LeadingNumbersAsTheRunTimeReadsThem) {
+  const std::pair<const char*, double> cases[] = {
+      {"1.2.3", 1.2}, {" 0.5", 0.5}, {"-1", -1},   {"5e-1", 0.5}, {"0.5x", 0.5},
+      {"1e", 1},      {"5.", 5},     {".", 0},     {"", 0},       {"abc", 0},
+      {"+.25", 0.25}, {"12 34", 12}, {"1e400", 0}, {"-", 0},
+  };
+  for (auto [text, v] : cases) EXPECT_DOUBLE_EQ(rtl::leading_real(text), v) << '"' << text << '"';
 }
 
 }  // namespace
