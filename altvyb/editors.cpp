@@ -10,7 +10,7 @@
 
 namespace altvyb {
 
-uint8_t per = 0;
+uint8_t per = way::kEnter;
 uint8_t f = 0;
 
 namespace {
@@ -43,7 +43,7 @@ Step place_key(uint16_t code, const NumberField& nf, int& place) {
   switch (code) {
     case key::kLeft:
       if (place == nf.top) {
-        per = 1;
+        per = way::kLeft;
         return Step::kEnd;
       }
       ++place;
@@ -53,10 +53,10 @@ Step place_key(uint16_t code, const NumberField& nf, int& place) {
       --place;
       return Step::kGoOn;
     case key::kUp:
-      per = 3;
+      per = way::kUp;
       return Step::kEnd;
     case key::kDown:
-      per = 4;
+      per = way::kDown;
       return Step::kEnd;
     case key::kEnter:
       return Step::kEnd;
@@ -74,7 +74,7 @@ Step place_key(uint16_t code, const NumberField& nf, int& place) {
 float settled(float value) { return value < 0.01f ? 0 : value; }
 
 float edit_digits(const NumberField& nf, float value, int x, int y) {
-  per = 0;
+  per = way::kEnter;
   f = 0;
   int place = nf.top;
   std::string text = shown(nf, value);
@@ -115,7 +115,7 @@ float input2_2(float value, int x, int y) { return edit_digits(kThreeDigits, val
 float input1_2(float value, int x, int y) { return edit_digits(kOneDigit, value, x, y); }
 
 float input1(float value, int x, int y) {
-  per = 0;
+  per = way::kEnter;
   f = 0;
   // The value with 1 - value in the mirrored cell of the preference table.
   auto show = [&] {
@@ -161,7 +161,7 @@ bool passed_over(uint16_t code) {
 }  // namespace
 
 int input_s(char* text, int width, int x, int y, bool confirm) {
-  per = 0;
+  per = way::kEnter;
   f = 0;
   char buf[26] = {};
   std::strncpy(buf, text, 25);
@@ -187,20 +187,20 @@ int input_s(char* text, int width, int x, int y, bool confirm) {
       else
         buf[1] = 0;
     } else if (code == key::kTab) {
-      per = 2, done = true;
+      per = way::kTab, done = true;
     } else if (code == key::kEnter) {
       done = true;
     } else if (code == key::kF2) {
       f = 1, done = true;
     } else if (code == key::kUp) {
-      per = 3, done = true;
+      per = way::kUp, done = true;
     } else if (code == key::kDown) {
-      per = 4, done = true;
+      per = way::kDown, done = true;
     } else if (code == key::kLeft) {
       if (i > 0)
         --i;
       else
-        per = 1, done = true;
+        per = way::kLeft, done = true;
     } else if (code == key::kRight) {
       if (i < width - 1)
         ++i;

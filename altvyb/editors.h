@@ -7,9 +7,12 @@
 
 namespace altvyb {
 
-// How the last editor was left: 0 Enter (or past the right end), 1 Left at
-// the first place, 2 Tab, 3 Up, 4 Down.
+// How the last editor was left: Enter (or past the right end), Left at the
+// first place, Tab (Right in the min/max field), Up, Down.
 extern uint8_t per;
+namespace way {
+inline constexpr uint8_t kEnter = 0, kLeft = 1, kTab = 2, kUp = 3, kDown = 4;
+}
 // F2 ended the last editor.
 extern uint8_t f;
 

@@ -63,6 +63,17 @@ void store(char* slot, int size, const char* text) {
   std::memcpy(slot, text, std::min(std::strlen(text), static_cast<size_t>(size - 1)));
 }
 
+// Up and Down left the editor: row i of k moves up or down, wrapping.
+bool moved_row(int& i, int k) {
+  if (per == way::kUp)
+    i = (i + k - 1) % k;
+  else if (per == way::kDown)
+    i = (i + 1) % k;
+  else
+    return false;
+  return true;
+}
+
 // Names and units; false when left with Esc.
 bool edit_names(VRK& m) {
   clear_screen(15);
@@ -82,20 +93,15 @@ bool edit_names(VRK& m) {
     else
       store(m.EdIzm[i], kUnitSlot, buf);
     if (f) return true;
+    if (moved_row(i, k)) continue;
     switch (per) {
-      case 0:
+      case way::kEnter:
         if (field == 1) i = (i + 1) % k;
         field ^= 1;
         break;
-      case 1:
-      case 2:
+      case way::kLeft:
+      case way::kTab:
         field ^= 1;
-        break;
-      case 3:
-        i = (i + k - 1) % k;
-        break;
-      case 4:
-        i = (i + 1) % k;
         break;
     }
   }
@@ -103,7 +109,7 @@ bool edit_names(VRK& m) {
 
 // The min/max field: the keypad plus switches it.
 void edit_direction(float& direction, int x, int y, bool& left_screen) {
-  per = 0;
+  per = way::kEnter;
   f = 0;
   for (;;) {
     put_text(x, y, 0x2F, direction != 0 ? "min" : "max");
@@ -119,13 +125,13 @@ void edit_direction(float& direction, int x, int y, bool& left_screen) {
       break;
     }
     if (code == key::kLeft)
-      per = 1;
+      per = way::kLeft;
     else if (code == key::kRight)
-      per = 2;
+      per = way::kTab;
     else if (code == key::kUp)
-      per = 3;
+      per = way::kUp;
     else if (code == key::kDown)
-      per = 4;
+      per = way::kDown;
     else if (code == key::kEsc) {
       if (save()) {
         left_screen = true;
@@ -166,22 +172,14 @@ bool edit_constraints(VRK& m) {
       field = 0;
       continue;
     }
-    int way = per;
-    if (field == 0 && way == 2) way = 0;  // Right in the direction acts like Enter
-    switch (way) {
-      case 0:
-        if (field == 2) i = (i + 1) % k;
-        field = (field + 1) % 3;
-        break;
-      case 1:
-        field = field == 0 ? 2 : field - 1;
-        break;
-      case 3:
-        i = (i + k - 1) % k;
-        break;
-      case 4:
-        i = (i + 1) % k;
-        break;
+    if (moved_row(i, k)) continue;
+    // Right in the direction acts like Enter.
+    const bool next = per == way::kEnter || (field == 0 && per == way::kTab);
+    if (next) {
+      if (field == 2) i = (i + 1) % k;
+      field = (field + 1) % 3;
+    } else if (per == way::kLeft) {
+      field = field == 0 ? 2 : field - 1;
     }
   }
 }
@@ -206,21 +204,22 @@ bool edit_preferences(VRK& m) {
       con().keys().read_key();
       return true;
     }
+    // Within the cells above the diagonal: by rows, and up or down a column.
     switch (per) {
-      case 0:
+      case way::kEnter:
         if (++j == k) {
           ++i;
           if (i == k - 1) i = 0;
           j = i + 1;
         }
         break;
-      case 1:
+      case way::kLeft:
         j = j == i + 1 ? k - 1 : j - 1;
         break;
-      case 3:
+      case way::kUp:
         i = i == 0 ? j - 1 : i - 1;
         break;
-      case 4:
+      case way::kDown:
         i = i == j - 1 ? 0 : i + 1;
         break;
     }
@@ -268,7 +267,7 @@ void InputVariantUsloviy(VRK& m) {
       r = 0;
       continue;
     }
-    if (per == 3)
+    if (per == way::kUp)
       r = r > 0 ? r - 1 : 0;
     else
       r = (r + 1) % m.nUsl;
@@ -318,22 +317,14 @@ void InputStructur(VRK& m) {
       if (v == -1.0f) return;
       m.VecO[u][i][a] = v;
       if (f) break;
-      switch (per) {
-        case 0:
-          if (++a == n) {
-            a = 0;
-            i = (i + 1) % k;
-          }
-          break;
-        case 1:
-          a = a == 0 ? n - 1 : a - 1;
-          break;
-        case 3:
-          i = (i + k - 1) % k;
-          break;
-        case 4:
+      if (moved_row(i, k)) continue;
+      if (per == way::kEnter) {
+        if (++a == n) {
+          a = 0;
           i = (i + 1) % k;
-          break;
+        }
+      } else if (per == way::kLeft) {
+        a = a == 0 ? n - 1 : a - 1;
       }
     }
   }

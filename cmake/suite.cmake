@@ -20,6 +20,9 @@ function(suite_program name)
   configure_file(${SUITE_ROOT}/cmake/program_main.cpp.in ${main_src} @ONLY)
   add_executable(${name} ${main_src})
   target_link_libraries(${name} PRIVATE ${P_LIBS} pc_program)
+  # What the window module calls back into (see platform/pc/window_module.h).
+  target_link_options(${name} PRIVATE "LINKER:--dynamic-list=${PC_WINDOW_EXPORTS}")
+  set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${PC_WINDOW_EXPORTS})
   set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAMS ${name})
 endfunction()
 

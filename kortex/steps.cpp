@@ -3,6 +3,7 @@
 #include "steps.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "coefficients.h"
@@ -131,33 +132,35 @@ void Year5Chart() {
   PressAnyKey();
 }
 
-void YearStep(int k) {
-  using namespace graph;
+namespace {
+
+// Year k's range of Z: k1^(k-1)·Z and k2^(k-1)·Z, the larger one Zmax.
+void show_bounds(int k) {
   Lab& l = lab();
   StepWork& w = work();
-  const TaskData& t = l.task;
-  l.year = k;
-  StepHeader(k);
-  w.zmax = (PowerN(t.k1, k - 1) * t.Z).v();
-  w.zmin = (PowerN(t.k2, k - 1) * t.Z).v();
+  w.zmax = (PowerN(l.task.k1, k - 1) * l.task.Z).v();
+  w.zmin = (PowerN(l.task.k2, k - 1) * l.task.Z).v();
   if (w.zmax < w.zmin) std::swap(w.zmax, w.zmin);
   CellWrite(35, 4, "Zmax = " + Fix(w.zmax, 6, 3));
   CellWrite(35, 5, "Zmin = " + Fix(w.zmin, 6, 3));
   l.zmax_of_step[k] = w.zmax;
+}
+
+// The prompt at column 27 of text row `row` and its field at pixel column 456
+// of that row, read into `value` until `accept` takes it; a beep at each refusal.
+template <class Accept>
+void ask_until(int row, std::string_view prompt, double& value, Accept accept) {
   for (;;) {
-    CellWrite(27, 7, "Введите начальное значение Z : "_cp);
-    w.start = InputReal(kNumberChars, 15, 48, 456);
-    if (w.start >= w.zmin && w.start <= w.zmax) break;
+    CellWrite(27, row, prompt);
+    value = InputReal(kNumberChars, 15, (row - 1) * 8, 456);
+    if (accept(value)) return;
     Beep();
   }
-  double zc = 0;
-  for (;;) {
-    CellWrite(27, 8, "     Введите шаг изменения Z : "_cp);
-    w.step = InputReal(kNumberChars, 15, 56, 456);
-    if (w.step > 0 && CountCurves(w.start, w.step, w.zmax, zc) > 0) break;
-    Beep();
-  }
-  EnterStepCoefficients(k);
+}
+
+// The curves from the start by the step up to Zmax, counted in a box.
+void count_curves(double& zc) {
+  StepWork& w = work();
   CellWrite(26, 10, Blanks(31));
   CellWrite(26, 11, "  ╔═════════════════════════╗  "_cp);
   CellWrite(26, 12, "  ║  Число кривых :         ║  "_cp);
@@ -168,33 +171,49 @@ void YearStep(int k) {
     DrainKeys();
   });
   pc::machine().delay(500);
+}
+
+// Year k's curves, one per start value, their maxima kept as the program's controls.
+void draw_curves(int k, double zc) {
+  Lab& l = lab();
+  StepWork& w = work();
   chart_labels(k);
-  w.yscale = scaling(zc, t.Z, -9e36, false);
+  w.yscale = scaling(zc, l.task.Z, -9e36, false);
   const int n = w.curves;
   PairTable& ctl = l.control[k];
   ctl.allocate(l.heap, n);
   ctl.count = n;
   Real z = w.start;
   for (int c = 1; c <= n; ++c, z += w.step) {
-    CurveMax m = draw_curve(z.v(), t.Z);
+    CurveMax m = draw_curve(z.v(), l.task.Z);
     ctl.z(c) = z.v(), ctl.v(c) = m.x;
   }
-  OutTextXY(90, 12, "Построение графиков окончено. Приступайте к съему точек."_cp);
-  CrossHairPick(k);
+  graph::OutTextXY(90, 12, "Построение графиков окончено. Приступайте к съему точек."_cp);
+}
 
-  // The program's maxima against the student's picks.
+struct Scales {
+  Real x, y;
+};
+
+// The program's maxima (broken line) against the student's picks (solid),
+// blinking 11 times; returns the chart's scales.
+Scales compare_maxima(int k) {
+  using namespace graph;
+  Lab& l = lab();
+  const StepWork& w = work();
+  const PairTable& ctl = l.control[k];
+  const int n = w.curves;
   ClearArea(1, 10, 638, 198);
   DrawAxes();
   OutTextXY(516, 146, "z" + std::to_string(k - 1));
   OutTextXY(76, 24, "x");
   OutTextXY(76, 20, " *");
   OutTextXY(76, 28, " " + std::to_string(k));
-  Real xscale = Real(400.0) / w.zmax;
-  Real yscale = Real(100.0) / StepIncome(l, w.zmax, InterpolateTable(l, w.zmax));
-  if (yscale < 0.0 || xscale < 0.0) throw InvalidCoefficients{kDivByZero};
+  Scales s{Real(400.0) / w.zmax, Real(100.0) / StepIncome(l, w.zmax, InterpolateTable(l, w.zmax))};
+  if (s.y < 0.0 || s.x < 0.0) throw InvalidCoefficients{kDivByZero};
   for (double control : {ctl.v(n), l.pick[k].v(n)})
-    if (control != 0 && Real(100.0) / control < yscale) yscale = Real(100.0) / control;
-  OutTextXY(46, 46, Fix((Real(100.0) / yscale).v(), 6, 2));
+    if (control != 0 && Real(100.0) / control < s.y) s.y = Real(100.0) / control;
+  OutTextXY(46, 46, Fix((Real(100.0) / s.y).v(), 6, 2));
   OutTextXY(490, 155, Fix(w.zmax, 4, 2));
   Line(225, 165, 325, 165);
   OutTextXY(334, 162, "- студент"_cp);
@@ -204,22 +223,30 @@ void YearStep(int k) {
   for (int pass = 1; pass <= 11; ++pass) {
     SetColor(pass % 2 ? 7 : 0);
     SetLineStyle(kUserPattern, kBroken, kThin);
-    polyline(ctl, n, xscale, yscale);
+    polyline(ctl, n, s.x, s.y);
     SetLineStyle(kSolid, 0, kThin);
     SetColor(7);
-    polyline(l.pick[k], n, xscale, yscale);
+    polyline(l.pick[k], n, s.x, s.y);
     pc::machine().delay(60);
   }
   PressAnyKey();
+  return s;
+}
 
-  // The Bellman table of year k.
+// The Bellman function of year k plotted over the comparison chart, whose
+// lines swap styles.
+void bellman_table(int k, const Scales& s) {
+  using namespace graph;
+  Lab& l = lab();
+  const StepWork& w = work();
+  const int n = w.curves;
   ClearArea(100, 160, 487, 198);
   SetColor(0);
   SetLineStyle(kSolid, 0, kThin);
-  polyline(l.pick[k], n, xscale, yscale);
+  polyline(l.pick[k], n, s.x, s.y);
   SetColor(7);
   SetLineStyle(kUserPattern, kBroken, kThin);
-  polyline(ctl, n, xscale, yscale);
+  polyline(l.control[k], n, s.x, s.y);
   SetLineStyle(kSolid, 0, kThin);
   SetColor(7);
   DrawAxes();
@@ -238,8 +265,27 @@ void YearStep(int k) {
   SetLineStyle(kSolid, 0, kThin);
   Real bx = Real(400.0) / w.zmax;
   TabulateBellman(l, k, w.zmax,
-                  [&](double z, double f, double) { PutPixel(px_of(bx, z), py_of(yscale, f), 1); });
+                  [&](double z, double f, double) { PutPixel(px_of(bx, z), py_of(s.y, f), 1); });
   PressAnyKey();
+}
+
+}  // namespace
+
+void YearStep(int k) {
+  lab().year = k;
+  StepWork& w = work();
+  StepHeader(k);
+  show_bounds(k);
+  ask_until(7, "Введите начальное значение Z : "_cp, w.start,
+            [&](double z) { return z >= w.zmin && z <= w.zmax; });
+  double zc = 0;
+  ask_until(8, "     Введите шаг изменения Z : "_cp, w.step,
+            [&](double step) { return step > 0 && CountCurves(w.start, step, w.zmax, zc) > 0; });
+  EnterStepCoefficients(k);
+  count_curves(zc);
+  draw_curves(k, zc);
+  CrossHairPick(k);
+  bellman_table(k, compare_maxima(k));
 }
 
 void Year1Step() {

@@ -114,7 +114,7 @@ void HeadlessFrontEnd::script_ended(Machine& m) {
 }
 
 void HeadlessFrontEnd::wait_input(Machine& m, int timeout_ms) {
-  if (m.input_queued()) return;
+  if (m.awaited_input_queued()) return;
   Head h = feed(m, false, timeout_ms);
   if (h == Head::Empty) script_ended(m);
 }
@@ -127,9 +127,7 @@ void HeadlessFrontEnd::poll_input(Machine& m) {
     script_ended(m);
 }
 
-void HeadlessFrontEnd::delay(Machine& m, int ms) {
-  m.clock.advance(static_cast<uint64_t>(ms));
-}
+void HeadlessFrontEnd::delay(Machine& m, int ms) { m.clock.advance(static_cast<uint64_t>(ms)); }
 
 void HeadlessFrontEnd::finish(Machine& m, int) { snap(m, "end"); }
 

@@ -47,12 +47,20 @@ std::optional<Key> Machine::peek_key() {
 void Machine::flush_keys() { keys_.clear(); }
 
 void Machine::wait_input(int timeout_ms) {
-  if (!input_queued()) fe_->wait_input(*this, timeout_ms);
+  if (input_queued()) return;
+  mouse_awaited_ = true;
+  struct Reset {  // the program may end from inside the wait
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{mouse_awaited_};
+  fe_->wait_input(*this, timeout_ms);
 }
 
 void Machine::push_mouse(MouseEvent ev) {
   ev.time_ms = clock.now_ms();
   mouse.queue.push_back(ev);
+  MouseEvent old;
+  while (mouse.queue.size() > kMouseQueueLimit) mouse.next(old);
 }
 
 void Machine::delay(int ms) {
@@ -60,9 +68,11 @@ void Machine::delay(int ms) {
 }
 
 void Machine::idle() {
-  if (input_queued()) return;
+  // Only keys end the idle call: a program idling for keys must not wake
+  // for mouse events it never reads.
+  if (!keys_.empty()) return;
   fe_->poll_input(*this);
-  if (!input_queued()) fe_->wait_input(*this, 55);
+  if (keys_.empty()) fe_->wait_input(*this, 55);
 }
 
 void Machine::sound(int hz) {

@@ -62,7 +62,15 @@ class Machine {
   // Waits until a key or mouse event is queued, or `timeout_ms` passes (-1: forever).
   void wait_input(int timeout_ms = -1);
   bool input_queued() const { return !keys_.empty() || !mouse.queue.empty(); }
+  // What ends the wait in progress: a key for key reads and idle calls, a key
+  // or a mouse event for wait_input. Mouse events nobody waits for stay queued.
+  bool awaited_input_queued() const {
+    return !keys_.empty() || (mouse_awaited_ && !mouse.queue.empty());
+  }
+  // Queues a mouse event; past kMouseQueueLimit the oldest are folded into
+  // the mouse state, as a driver nobody reads keeps only where the mouse is.
   void push_mouse(MouseEvent ev);
+  static constexpr size_t kMouseQueueLimit = 256;
 
   // Time.
   void delay(int ms);
@@ -84,6 +92,7 @@ class Machine {
   int video_mode_ = 3;
   std::deque<Key> keys_;
   uint8_t shift_ = 0;
+  bool mouse_awaited_ = false;
 };
 
 // The machine of the running program.

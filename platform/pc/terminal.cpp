@@ -35,7 +35,7 @@ class TerminalFrontEnd : public FrontEnd {
 
   void wait_input(Machine& m, int timeout_ms) override {
     present(m);
-    if (m.input_queued()) return;
+    if (m.awaited_input_queued()) return;
     pump(m, timeout_ms, true);
   }
 
@@ -133,21 +133,23 @@ class TerminalFrontEnd : public FrontEnd {
   }
 
   // Reads input until `timeout_ms` passes (-1: no limit) or, when
-  // `until_input`, input is queued. Blocks in poll(); never spins.
+  // `until_input`, the input the machine waits for is queued. Looks at the
+  // terminal at least once (a poll has a timeout of 0). Blocks in poll();
+  // never spins.
   void pump(Machine& m, int timeout_ms, bool until_input) {
     uint64_t start = m.clock.now_ms();
-    for (;;) {
+    for (bool looked = false;; looked = true) {
       uint64_t now = m.clock.now_ms();
       if (pending_since_ != UINT64_MAX && now >= pending_since_ + kEscTimeoutMs) {
         decoder_.timeout();
         decode(m);
       }
-      if (until_input && m.input_queued()) return;
+      if (until_input && m.awaited_input_queued()) return;
       int wait = -1;
       if (timeout_ms >= 0) {
         uint64_t end = start + static_cast<uint64_t>(timeout_ms);
-        if (now >= end) return;
-        wait = static_cast<int>(end - now);
+        if (now >= end && looked) return;
+        wait = now >= end ? 0 : static_cast<int>(end - now);
       }
       if (pending_since_ != UINT64_MAX) {
         int esc = static_cast<int>(pending_since_ + kEscTimeoutMs -

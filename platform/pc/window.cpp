@@ -1,9 +1,11 @@
-// The window front end: the text page (8x16 glyphs) or the framebuffer in an
-// SDL window kept at 4:3 with nearest-pixel scaling; keys, mouse and the
-// speaker's square wave. Waiting blocks in SDL's event wait.
-#include "pc/window.h"
-
+// The window front end, built as a module of its own (see window_module.h):
+// the picture of the screen in an SDL window, drawn on the window's own
+// surface where it changed and pushed as those rectangles; keys by their
+// place on the keyboard, the mouse, and the speaker's square wave with the
+// audio device open only around tones. Waiting sleeps in SDL's event wait
+// until input, the program's timeout or the audio device's closing time.
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <atomic>
@@ -13,8 +15,13 @@
 
 #include "pc/cp866.h"
 #include "pc/machine.h"
-#include "pc/video.h"
 #include "pc/window_keys.h"
+#include "pc/window_module.h"
+#include "pc/window_picture.h"
+#include "pc/window_scaler.h"
+
+// Last: the X headers it brings define names such as None.
+#include <SDL2/SDL_syswm.h>
 
 namespace pc {
 namespace {
@@ -22,25 +29,40 @@ namespace {
 // A changed picture stays up at least this long before a delay shows the
 // next one, so animations paced by 1 ms delays stay watchable.
 constexpr uint64_t kFrameMs = 33;
-// Polls for keys show the picture at most this often.
-constexpr uint64_t kPollPresentMs = 16;
 constexpr int kSampleRate = 44100;
+// The audio device closes after this much silence (a paused device still runs).
+constexpr uint64_t kAudioLingerMs = 1000;
+// The default window: whole multiples of a 640x480 picture.
+constexpr int kPictureW = 640, kPictureH = 480;
 
 class SquareWave {
  public:
-  ~SquareWave() {
-    if (dev_) SDL_CloseAudioDevice(dev_);
-  }
-  void set(int hz) {
-    if (hz > 0 && !dev_) open();
+  ~SquareWave() { shut(); }
+
+  void set(int hz, uint64_t now) {
     hz_.store(hz);
+    if (hz > 0) {
+      if (!dev_) open();
+      if (dev_) SDL_PauseAudioDevice(dev_, 0);
+      silent_since_ = UINT64_MAX;
+    } else if (dev_) {
+      SDL_PauseAudioDevice(dev_, 1);
+      silent_since_ = now;
+    }
+  }
+  // Milliseconds until the device is to close; -1 when none is open.
+  int due_in(uint64_t now) const {
+    if (!dev_ || silent_since_ == UINT64_MAX) return -1;
+    uint64_t due = silent_since_ + kAudioLingerMs;
+    return due > now ? static_cast<int>(due - now) : 0;
+  }
+  void tick(uint64_t now) {
+    if (dev_ && silent_since_ != UINT64_MAX && now >= silent_since_ + kAudioLingerMs) shut();
   }
 
  private:
   void open() {
-    if (tried_) return;
-    tried_ = true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    if (failed_) return;
     SDL_AudioSpec want{}, got{};
     want.freq = kSampleRate;
     want.format = AUDIO_S16SYS;
@@ -48,8 +70,17 @@ class SquareWave {
     want.samples = 512;
     want.callback = &SquareWave::fill;
     want.userdata = this;
-    dev_ = SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0);
-    if (dev_) SDL_PauseAudioDevice(dev_, 0);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+      dev_ = SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0);
+    // No sound here: stay silent rather than try again at every tone.
+    if (!dev_) failed_ = true;
+  }
+  void shut() {
+    if (!dev_) return;
+    SDL_CloseAudioDevice(dev_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    dev_ = 0;
+    silent_since_ = UINT64_MAX;
   }
   static void fill(void* self, Uint8* stream, int len) {
     auto* w = static_cast<SquareWave*>(self);
@@ -66,14 +97,32 @@ class SquareWave {
     }
   }
   SDL_AudioDeviceID dev_ = 0;
-  bool tried_ = false;
+  bool failed_ = false;
   std::atomic<int> hz_{0};
   double phase_ = 0;
+  uint64_t silent_since_ = UINT64_MAX;
 };
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+// X errors about our window after someone else destroyed it are expected;
+// the others go to the handler that was there before.
+using XErrorHandlerFn = int (*)(Display*, XErrorEvent*);
+XErrorHandlerFn g_previous_x_handler = nullptr;
+std::atomic<unsigned long> g_x_window{0};
+
+int on_x_error(Display* d, XErrorEvent* e) {
+  if (e->resourceid == g_x_window.load()) return 0;
+  return g_previous_x_handler ? g_previous_x_handler(d, e) : 0;
+}
+#endif
 
 class WindowFrontEnd : public FrontEnd {
  public:
-  WindowFrontEnd(SDL_Window* w, SDL_Renderer* r) : win_(w), ren_(r) {}
+  WindowFrontEnd(SDL_Window* w, int refresh_hz) : win_(w) {
+    frame_ms_ = std::max<uint64_t>(kFrameMs, 1000 / std::max(1, refresh_hz));
+    poll_present_ms_ = std::max<uint64_t>(16, 1000 / std::max(1, refresh_hz));
+    watch_x_window();
+  }
   ~WindowFrontEnd() override {
     close();
     SDL_Quit();
@@ -81,20 +130,20 @@ class WindowFrontEnd : public FrontEnd {
 
   void wait_input(Machine& m, int timeout_ms) override {
     present(m);
-    if (m.input_queued()) return;
+    if (m.awaited_input_queued()) return;
     pump(m, timeout_ms, true);
   }
 
   void poll_input(Machine& m) override {
-    if (m.clock.now_ms() - last_present_ms_ >= kPollPresentMs) present(m);
+    if (m.clock.now_ms() - last_present_ms_ >= poll_present_ms_) present(m);
     pump(m, 0, true);
   }
 
   void delay(Machine& m, int ms) override {
     uint64_t start = m.clock.now_ms();
-    if (changed(m)) {
+    if (picture_.stale(m)) {
       // Keep the previous frame up for its share of time first.
-      uint64_t due = last_present_ms_ + kFrameMs;
+      uint64_t due = last_present_ms_ + frame_ms_;
       if (due > start) pump(m, static_cast<int>(due - start), false);
       present(m);
     }
@@ -103,7 +152,7 @@ class WindowFrontEnd : public FrontEnd {
     if (end > now) pump(m, static_cast<int>(end - now), false);
   }
 
-  void sound(Machine&, int hz) override { wave_.set(hz); }
+  void sound(Machine& m, int hz) override { wave_.set(hz, m.clock.now_ms()); }
 
   void finish(Machine& m, int) override {
     present(m);
@@ -114,10 +163,39 @@ class WindowFrontEnd : public FrontEnd {
 
  private:
   void close() {
-    if (tex_) SDL_DestroyTexture(tex_);
-    if (ren_) SDL_DestroyRenderer(ren_);
+    if (canvas_) SDL_FreeSurface(canvas_);
     if (win_) SDL_DestroyWindow(win_);
-    tex_ = nullptr, ren_ = nullptr, win_ = nullptr;
+    canvas_ = nullptr, win_ = nullptr, surface_ = nullptr;
+  }
+
+  // The X window under ours now (SDL makes a new one when it changes its kind).
+  unsigned long current_x_window() const {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (win_ && SDL_GetWindowWMInfo(win_, &info) && info.subsystem == SDL_SYSWM_X11)
+      return info.info.x11.window;
+#endif
+    return 0;
+  }
+
+  // Someone else may destroy the window (not only close it): watch for that.
+  void watch_x_window() {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(win_, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    auto set_handler =
+        x11 ? reinterpret_cast<XErrorHandlerFn (*)(XErrorHandlerFn)>(dlsym(x11, "XSetErrorHandler"))
+            : nullptr;
+    if (!set_handler) return;
+    x_window_ = info.info.x11.window;
+    g_x_window.store(x_window_);
+    XErrorHandlerFn prev = set_handler(&on_x_error);
+    if (prev != &on_x_error) g_previous_x_handler = prev;
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+#endif
   }
 
   static void print_text_page(const Machine& m) {
@@ -133,88 +211,59 @@ class WindowFrontEnd : public FrontEnd {
     std::fflush(stdout);
   }
 
-  bool changed(const Machine& m) const {
-    return m.graphics_mode() != shown_graphics_ || m.fb.version != shown_fb_ ||
-           m.text.version() != shown_text_;
-  }
-
-  void render_text(const Machine& m, std::vector<uint32_t>& px) {
-    const uint8_t* font = rom_font(16);
-    px.assign(640 * 400, 0);
-    for (int cy = 0; cy < TextPage::kRows; ++cy)
-      for (int cx = 0; cx < TextPage::kCols; ++cx) {
-        Cell c = m.text.get(cx, cy);
-        int bg_index = m.text.blink() ? (c.attr >> 4) & 7 : c.attr >> 4;
-        uint32_t fg = argb(attribute_colour(c.attr & 15)), bg = argb(attribute_colour(bg_index));
-        for (int y = 0; y < 16; ++y) {
-          uint8_t bits = font[c.ch * 16 + y];
-          uint32_t* row = &px[static_cast<size_t>(cy * 16 + y) * 640 + cx * 8];
-          for (int x = 0; x < 8; ++x) row[x] = (bits & (0x80 >> x)) ? fg : bg;
-        }
-      }
-    if (m.text.cursor_visible()) {
-      // The shape is given in scan lines of an 8-line cell.
-      int from = std::min<int>(m.text.cursor_start() & 0x1F, 7) * 2;
-      int to = std::min<int>(m.text.cursor_end() & 0x1F, 7) * 2 + 1;
-      Cell c = m.text.get(m.text.cursor_x(), m.text.cursor_y());
-      uint32_t fg = argb(attribute_colour(c.attr & 15));
-      for (int y = from; y <= to; ++y)
-        for (int x = 0; x < 8; ++x)
-          px[static_cast<size_t>(m.text.cursor_y() * 16 + y) * 640 + m.text.cursor_x() * 8 + x] =
-              fg;
-    }
-  }
-
-  static uint32_t argb(Rgb c) {
-    return 0xFF000000u | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
-  }
-
+  // Draws what changed on the window's surface and pushes those rectangles.
   void present(Machine& m) {
     last_present_ms_ = m.clock.now_ms();
-    if (!ren_) return;
-    int w = 640, h = 400;
-    std::vector<uint32_t>& px = pixels_;
-    if (m.graphics_mode() && m.fb.width > 0) {
-      w = m.fb.width, h = m.fb.height;
-      px.resize(static_cast<size_t>(w) * h);
-      uint32_t pal[16];
-      for (int i = 0; i < 16; ++i) pal[i] = argb(m.fb.palette[i]);
-      for (size_t i = 0; i < px.size(); ++i) px[i] = pal[m.fb.pixels[i] & 15];
+    if (!win_) return;
+    bool changed = picture_.update(m);
+    SDL_Surface* s = SDL_GetWindowSurface(win_);
+    if (!s) return;
+    bool direct = s->format->BytesPerPixel == 4 && s->format->Rmask == 0xFF0000 &&
+                  s->format->Gmask == 0x00FF00 && s->format->Bmask == 0x0000FF;
+    window::Rect area = window::picture_area(s->w, s->h);
+    bool all = s != surface_ || s->w != surface_w_ || s->h != surface_h_ ||
+               picture_.width() != scaler_.src_width() || picture_.height() != scaler_.src_height();
+    if (!all && !changed) return;
+    surface_ = s, surface_w_ = s->w, surface_h_ = s->h;
+    scaler_.set(picture_.width(), picture_.height(), area);
+    SDL_Surface* target = s;
+    if (!direct) {
+      if (!canvas_ || canvas_->w != s->w || canvas_->h != s->h) {
+        if (canvas_) SDL_FreeSurface(canvas_);
+        canvas_ = SDL_CreateRGBSurfaceWithFormat(0, s->w, s->h, 32, SDL_PIXELFORMAT_RGB888);
+        if (!canvas_) return;
+      }
+      target = canvas_;
+    }
+    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
+    auto* px = static_cast<uint32_t*>(target->pixels);
+    int pitch = target->pitch / 4;
+    rects_.clear();
+    if (all) {
+      std::fill(px, px + static_cast<size_t>(pitch) * target->h, 0u);
+      scaler_.draw(picture_.pixels(), window::Rect{0, 0, picture_.width(), picture_.height()}, px,
+                   pitch);
+      rects_.push_back(SDL_Rect{0, 0, s->w, s->h});
     } else {
-      render_text(m, px);
+      for (const window::Rect& r : picture_.damage()) {
+        window::Rect d = scaler_.draw(picture_.pixels(), r, px, pitch);
+        if (d.w > 0 && d.h > 0) rects_.push_back(SDL_Rect{d.x, d.y, d.w, d.h});
+      }
     }
-    if (!tex_ || w != tex_w_ || h != tex_h_) {
-      if (tex_) SDL_DestroyTexture(tex_);
-      tex_ = SDL_CreateTexture(ren_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-      tex_w_ = w, tex_h_ = h;
-    }
-    if (!tex_) return;
-    SDL_UpdateTexture(tex_, nullptr, px.data(), w * 4);
-    int ww, wh;
-    SDL_GetRendererOutputSize(ren_, &ww, &wh);
-    // The largest 4:3 picture that fits, centred.
-    int dw = std::min(ww, wh * 4 / 3), dh = dw * 3 / 4;
-    SDL_Rect dst{(ww - dw) / 2, (wh - dh) / 2, dw, dh};
-    dest_ = dst;
-    SDL_SetRenderDrawColor(ren_, 0, 0, 0, 255);
-    SDL_RenderClear(ren_);
-    SDL_RenderCopy(ren_, tex_, nullptr, &dst);
-    SDL_RenderPresent(ren_);
-    shown_graphics_ = m.graphics_mode();
-    shown_fb_ = m.fb.version;
-    shown_text_ = m.text.version();
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    if (!direct)
+      for (SDL_Rect r : rects_) SDL_BlitSurface(canvas_, &r, s, &r);
+    if (!rects_.empty())
+      SDL_UpdateWindowSurfaceRects(win_, rects_.data(), static_cast<int>(rects_.size()));
   }
 
   // Window pixels to the screen's: cells in text modes, pixels in graphics.
   void to_screen(const Machine& m, int wx, int wy, int& x, int& y) const {
-    int sw = m.graphics_mode() ? m.fb.width : TextPage::kCols;
-    int sh = m.graphics_mode() ? m.fb.height : TextPage::kRows;
-    if (dest_.w <= 0 || dest_.h <= 0) {
-      x = y = 0;
-      return;
+    scaler_.to_picture(wx, wy, x, y);
+    if (!m.graphics_mode() || m.fb.width <= 0) {
+      x = std::clamp(x / 8, 0, TextPage::kCols - 1);
+      y = std::clamp(y / 16, 0, TextPage::kRows - 1);
     }
-    x = std::clamp((wx - dest_.x) * sw / dest_.w, 0, sw - 1);
-    y = std::clamp((wy - dest_.y) * sh / dest_.h, 0, sh - 1);
   }
 
   void key(Machine& m, Key k) {
@@ -222,16 +271,29 @@ class WindowFrontEnd : public FrontEnd {
     m.push_key(k);
   }
 
+  [[noreturn]] void closed(Machine& m) {
+    close();
+    m.exit(0);
+  }
+
   void handle(Machine& m, const SDL_Event& e) {
     switch (e.type) {
       case SDL_QUIT:
-        close();
-        m.exit(0);
+        closed(m);
+#if defined(SDL_VIDEO_DRIVER_X11)
+      case SDL_SYSWMEVENT: {
+        const XEvent& x = e.syswm.msg->msg.x11.event;
+        if (e.syswm.msg->subsystem == SDL_SYSWM_X11 && x.type == DestroyNotify &&
+            x.xdestroywindow.window == x_window_ && x_window_ == current_x_window())
+          closed(m);
+        break;
+      }
+#endif
       case SDL_KEYDOWN: {
         uint16_t mods = e.key.keysym.mod;
         m.set_shift_flags(
             static_cast<uint8_t>((m.shift_flags() & kInsertOn) | window_keys::shift_flags(mods)));
-        auto k = window_keys::from_key_event(e.key.keysym.sym, mods);
+        auto k = window_keys::from_key_event(e.key.keysym.scancode, mods);
         skip_text_ = k.has_value();
         if (!k) break;
         if (k->scan == scan::kIns && k->extended())
@@ -273,9 +335,12 @@ class WindowFrontEnd : public FrontEnd {
         break;
       }
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
-            e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          surface_ = nullptr;  // the surface is made anew: draw it all
           present(m);
+        } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED && win_) {
+          SDL_UpdateWindowSurface(win_);
+        }
         break;
       default:
         break;
@@ -283,20 +348,25 @@ class WindowFrontEnd : public FrontEnd {
   }
 
   // Handles events until `timeout_ms` passes (-1: no limit) or, when
-  // `until_input`, input is queued. Blocks in SDL's event wait.
+  // `until_input`, the input the machine waits for is queued. Sleeps in
+  // SDL's event wait, waking for events and for the audio device's closing.
   void pump(Machine& m, int timeout_ms, bool until_input) {
     uint64_t start = m.clock.now_ms();
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(m, e);
     for (;;) {
-      if (until_input && m.input_queued()) return;
+      if (until_input && m.awaited_input_queued()) return;
       uint64_t now = m.clock.now_ms();
+      wave_.tick(now);
       int wait = -1;
       if (timeout_ms >= 0) {
         uint64_t end = start + static_cast<uint64_t>(timeout_ms);
         if (now >= end) return;
         wait = static_cast<int>(end - now);
       }
+      int audio = wave_.due_in(now);
+      bool audio_first = audio >= 0 && (wait < 0 || audio < wait);
+      if (audio_first) wait = std::max(audio, 1);
       int got = wait < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, wait);
       if (!got) {
         if (wait < 0) return;  // the event queue failed: nothing to wait on
@@ -308,57 +378,71 @@ class WindowFrontEnd : public FrontEnd {
   }
 
   SDL_Window* win_;
-  SDL_Renderer* ren_;
-  SDL_Texture* tex_ = nullptr;
-  int tex_w_ = 0, tex_h_ = 0;
-  SDL_Rect dest_{0, 0, 0, 0};
-  std::vector<uint32_t> pixels_;
+  unsigned long x_window_ = 0;
+  SDL_Surface* surface_ = nullptr;
+  int surface_w_ = 0, surface_h_ = 0;
+  SDL_Surface* canvas_ = nullptr;
+  std::vector<SDL_Rect> rects_;
+  window::Picture picture_;
+  window::Scaler scaler_;
   SquareWave wave_;
-  bool shown_graphics_ = false;
-  uint64_t shown_fb_ = UINT64_MAX, shown_text_ = UINT64_MAX;
+  uint64_t frame_ms_ = kFrameMs, poll_present_ms_ = 16;
   uint64_t last_present_ms_ = 0;
   bool skip_text_ = false;
   unsigned buttons_ = 0;
   int last_mx_ = -1, last_my_ = -1;
 };
 
-}  // namespace
-
-std::unique_ptr<FrontEnd> make_window_front_end(Machine& m, std::string& why) {
-  // Only a desktop session counts; SDL could otherwise take over a console or draw nowhere.
-  if (!std::getenv("SDL_VIDEODRIVER")) {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-      why = "neither DISPLAY nor WAYLAND_DISPLAY is set";
-      return nullptr;
+// The window's size: whole multiples of the 640x480 picture, as large as the
+// screen allows up to twice; a smaller screen gets the largest 4:3 that fits.
+void default_size(int& w, int& h) {
+  w = 2 * kPictureW, h = 2 * kPictureH;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+  for (int k = 2; k >= 1; --k)
+    if (k * kPictureW <= usable.w && k * kPictureH <= usable.h) {
+      w = k * kPictureW, h = k * kPictureH;
+      return;
     }
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("DISPLAY") ? "x11" : "wayland");
-  }
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  window::Rect a = window::picture_area(usable.w, usable.h);
+  w = a.w, h = a.h;
+}
+
+}  // namespace
+}  // namespace pc
+
+extern "C" {
+
+const uint32_t pc_window_module_abi = pc::kWindowModuleAbi;
+
+pc::FrontEnd* pc_window_module_open(pc::Machine* m, std::string* why) {
+  using namespace pc;
+  bool x11 = std::getenv("DISPLAY") != nullptr;
+  if (const char* d = std::getenv("SDL_VIDEODRIVER"))
+    x11 = std::string(d) == "x11";
+  else
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 ? "x11" : "wayland");
+  // X11 draws the window's surface itself (shared memory): no OpenGL, no
+  // renderer threads. Elsewhere SDL brings the surface up through a texture.
+  if (x11) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  auto fail = [&]() -> std::unique_ptr<FrontEnd> {
-    why = SDL_GetError();
+  auto fail = [&]() -> FrontEnd* {
+    *why = SDL_GetError();
     SDL_Quit();
     return nullptr;
   };
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail();
-  SDL_Window* w = SDL_CreateWindow(m.program_name().c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, 960, 720, SDL_WINDOW_RESIZABLE);
-  if (!w) return fail();
-  SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
-  if (!r) {
-    SDL_DestroyWindow(w);
-    return fail();
-  }
+  int w, h;
+  default_size(w, h);
+  SDL_Window* win = SDL_CreateWindow(m->program_name().c_str(), SDL_WINDOWPOS_CENTERED,
+                                     SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_RESIZABLE);
+  if (!win) return fail();
+  SDL_DisplayMode mode;
+  int refresh = 60;
+  if (SDL_GetWindowDisplayMode(win, &mode) == 0 && mode.refresh_rate > 0)
+    refresh = mode.refresh_rate;
   SDL_StartTextInput();
-  return std::make_unique<WindowFrontEnd>(w, r);
+  return new WindowFrontEnd(win, refresh);
 }
 
-}  // namespace pc
-
-#if defined(__SANITIZE_ADDRESS__)
-// The desktop bus library SDL loads keeps a buffer until the process ends.
-extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() {
-  return "leak:libdbus-1.so\n";
-}
-#endif
+}  // extern "C"

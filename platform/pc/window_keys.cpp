@@ -1,7 +1,7 @@
 // Key events of the window as BIOS keys.
 #include "pc/window_keys.h"
 
-#include <SDL2/SDL_keycode.h>
+#include <SDL2/SDL_scancode.h>
 
 #include <string>
 
@@ -16,66 +16,79 @@ Mod mods_of(uint16_t m) {
   return r;
 }
 
-const char* name_of(SDL_Keycode sym, bool numlock) {
-  switch (sym) {
-    case SDLK_RETURN:
+const char* name_of(SDL_Scancode code) {
+  switch (code) {
+    case SDL_SCANCODE_RETURN:
       return "Enter";
-    case SDLK_ESCAPE:
+    case SDL_SCANCODE_ESCAPE:
       return "Esc";
-    case SDLK_TAB:
+    case SDL_SCANCODE_TAB:
       return "Tab";
-    case SDLK_BACKSPACE:
+    case SDL_SCANCODE_BACKSPACE:
       return "Backspace";
-    case SDLK_UP:
+    case SDL_SCANCODE_UP:
       return "Up";
-    case SDLK_DOWN:
+    case SDL_SCANCODE_DOWN:
       return "Down";
-    case SDLK_LEFT:
+    case SDL_SCANCODE_LEFT:
       return "Left";
-    case SDLK_RIGHT:
+    case SDL_SCANCODE_RIGHT:
       return "Right";
-    case SDLK_HOME:
+    case SDL_SCANCODE_HOME:
       return "Home";
-    case SDLK_END:
+    case SDL_SCANCODE_END:
       return "End";
-    case SDLK_PAGEUP:
+    case SDL_SCANCODE_PAGEUP:
       return "PgUp";
-    case SDLK_PAGEDOWN:
+    case SDL_SCANCODE_PAGEDOWN:
       return "PgDn";
-    case SDLK_INSERT:
+    case SDL_SCANCODE_INSERT:
       return "Ins";
-    case SDLK_DELETE:
+    case SDL_SCANCODE_DELETE:
       return "Del";
-    case SDLK_KP_ENTER:
+    case SDL_SCANCODE_KP_ENTER:
       return "KPEnter";
-    case SDLK_KP_PLUS:
+    case SDL_SCANCODE_KP_PLUS:
       return "KP+";
-    case SDLK_KP_MINUS:
+    case SDL_SCANCODE_KP_MINUS:
       return "KP-";
-    case SDLK_KP_MULTIPLY:
+    case SDL_SCANCODE_KP_MULTIPLY:
       return "KP*";
-    case SDLK_KP_DIVIDE:
+    case SDL_SCANCODE_KP_DIVIDE:
       return "KP/";
     default:
       break;
   }
-  if (sym >= SDLK_F1 && sym <= SDLK_F12) {
+  if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12) {
     static const char* const kF[] = {"F1", "F2", "F3", "F4",  "F5",  "F6",
                                      "F7", "F8", "F9", "F10", "F11", "F12"};
-    return kF[sym - SDLK_F1];
+    return kF[code - SDL_SCANCODE_F1];
   }
-  // The keypad: digits with Num Lock, the cursor keys without.
-  static const char* const kDigits[] = {"KP0", "KP1", "KP2", "KP3", "KP4",
-                                        "KP5", "KP6", "KP7", "KP8", "KP9"};
-  static const char* const kMoves[] = {"Ins",   "End",   "Down", "PgDn", "Left",
-                                       nullptr, "Right", "Home", "Up",   "PgUp"};
-  if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9) {
-    int d = static_cast<int>(sym - SDLK_KP_1) + 1;
-    return numlock ? kDigits[d] : kMoves[d];
-  }
-  if (sym == SDLK_KP_0) return numlock ? kDigits[0] : kMoves[0];
-  if (sym == SDLK_KP_PERIOD) return numlock ? "KP." : "Del";
   return nullptr;
+}
+
+// The keypad's digit keys: the digit, or the cursor key it carries.
+const char* keypad_name(SDL_Scancode code, bool digits) {
+  static const char* const kDigits[] = {"KP1", "KP2", "KP3", "KP4", "KP5",
+                                        "KP6", "KP7", "KP8", "KP9", "KP0"};
+  static const char* const kMoves[] = {"End",   "Down", "PgDn", "Left", nullptr,
+                                       "Right", "Home", "Up",   "PgUp", "Ins"};
+  if (code >= SDL_SCANCODE_KP_1 && code <= SDL_SCANCODE_KP_0) {
+    int i = code - SDL_SCANCODE_KP_1;
+    return digits ? kDigits[i] : kMoves[i];
+  }
+  if (code == SDL_SCANCODE_KP_PERIOD) return digits ? "KP." : "Del";
+  return nullptr;
+}
+
+// The US letter or digit printed on a key of the letter and digit rows.
+char us_char(SDL_Scancode code) {
+  if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z)
+    return static_cast<char>('a' + (code - SDL_SCANCODE_A));
+  if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9)
+    return static_cast<char>('1' + (code - SDL_SCANCODE_1));
+  if (code == SDL_SCANCODE_0) return '0';
+  return 0;
 }
 
 }  // namespace
@@ -91,20 +104,21 @@ uint8_t shift_flags(uint16_t m) {
   return s;
 }
 
-std::optional<Key> from_key_event(SDL_Keycode sym, uint16_t m) {
+std::optional<Key> from_key_event(SDL_Scancode code, uint16_t m) {
   Mod mods = mods_of(m);
-  if ((sym == SDLK_PAUSE || sym == SDLK_c) && has(mods, Mod::Ctrl) && !has(mods, Mod::Alt))
+  bool ctrl = has(mods, Mod::Ctrl), alt = has(mods, Mod::Alt);
+  if ((code == SDL_SCANCODE_PAUSE || code == SDL_SCANCODE_C) && ctrl && !alt)
     return named_key("Break", Mod::None);
-  if (const char* name = name_of(sym, (m & KMOD_NUM) != 0)) {
+  const char* name = name_of(code);
+  // Shift turns Num Lock over for the keypad, as the BIOS does.
+  if (!name) name = keypad_name(code, ((m & KMOD_NUM) != 0) != has(mods, Mod::Shift));
+  if (name) {
     auto k = named_key(name, mods);
     if (!k) k = named_key(name, Mod::None);
     return k;
   }
-  bool letter = sym >= SDLK_a && sym <= SDLK_z, digit = sym >= SDLK_0 && sym <= SDLK_9;
-  if ((letter || digit) && (has(mods, Mod::Ctrl) || has(mods, Mod::Alt)))
-    return named_key(std::string(1, static_cast<char>(sym)), mods);
-  if (sym == SDLK_SPACE && (has(mods, Mod::Ctrl) || has(mods, Mod::Alt)))
-    return named_key("Space", mods);
+  if (char c = us_char(code); c && (ctrl || alt)) return named_key(std::string(1, c), mods);
+  if (code == SDL_SCANCODE_SPACE && (ctrl || alt)) return named_key("Space", mods);
   return std::nullopt;
 }
 

@@ -1,5 +1,8 @@
 // The window's keyboard: SDL key events and text input as BIOS keys, the way
-// the terminal and scripts name them (pc/keys.h).
+// the terminal and scripts name them (pc/keys.h). Keys are taken by where
+// they sit on the keyboard (the scan code), so Alt and Ctrl combinations are
+// the PC's whatever layout the desktop has; the layout only picks the
+// characters typed.
 #pragma once
 
 #include <SDL2/SDL_keyboard.h>
@@ -14,7 +17,7 @@ namespace pc::window_keys {
 // The BIOS key of a key press that does not type text by itself: named keys,
 // the keypad, and letters or digits with Ctrl or Alt. Null when the press is
 // left to the text input that follows it (or means nothing to a PC).
-std::optional<Key> from_key_event(SDL_Keycode sym, uint16_t mods);
+std::optional<Key> from_key_event(SDL_Scancode code, uint16_t mods);
 
 // Typed text (UTF-8) as keys; Cyrillic letters with the Russian layout's scan codes.
 template <class F>

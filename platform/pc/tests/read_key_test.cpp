@@ -1,4 +1,4 @@
-// A blocking key read while mouse events arrive that nobody reads.
+// Key reads and idle loops while mouse events arrive that nobody reads.
 #include <gtest/gtest.h>
 
 #include "pc/machine.h"
@@ -8,9 +8,37 @@ namespace {
 
 int first_key() { return pc::machine().read_key().ch; }
 
+// Polls for a key with DOS idle calls, as a program that never reads the
+// mouse does; gives up (-1) when the loop turns without the script moving.
+int idling_reader() {
+  auto& m = pc::machine();
+  for (int turns = 0; !m.key_available(); ++turns) {
+    if (turns > 10000) return -1;
+    m.idle();
+  }
+  return m.read_key().ch;
+}
+
 TEST(ReadKey, MouseEventsDoNotWakeAKeyWaitForever) {
   auto r = testing_support::run_script("mouse", &first_key, "click:3,4 mousemove:5,6 \"q\"");
   EXPECT_EQ(r.status, 'q');
+}
+
+TEST(ReadKey, IdleLoopsSleepThroughMouseEvents) {
+  auto r = testing_support::run_script("idle", &idling_reader, "click:3,4 mousemove:5,6 \"q\"");
+  EXPECT_EQ(r.status, 'q');
+}
+
+TEST(ReadKey, UnreadMouseEventsAreFoldedIntoTheState) {
+  pc::Machine m("fold");
+  for (size_t i = 0; i < pc::Machine::kMouseQueueLimit + 10; ++i) {
+    pc::MouseEvent ev;
+    ev.x = static_cast<int>(i);
+    m.push_mouse(ev);
+  }
+  EXPECT_EQ(m.mouse.queue.size(), pc::Machine::kMouseQueueLimit);
+  EXPECT_EQ(m.mouse.x, 9);  // the last one folded
+  EXPECT_EQ(m.mouse.queue.front().x, 10);
 }
 
 }  // namespace

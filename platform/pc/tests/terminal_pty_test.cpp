@@ -48,6 +48,19 @@ int key_reporter() {
   }
 }
 
+// Waits for a key with DOS idle calls and never reads the mouse; reports
+// how often the loop turned.
+int idler() {
+  pc::Machine& m = pc::machine();
+  int turns = 0;
+  while (!m.key_available()) {
+    m.idle();
+    ++turns;
+  }
+  report(std::to_string(m.read_key().ch) + " after " + std::to_string(turns) + "\n");
+  return 0;
+}
+
 // Prints on standard output, then waits for a key.
 int printer() {
   std::printf("hello\n");
@@ -152,6 +165,22 @@ TEST(TerminalPty, KeysArriveAsBiosPairsAndTheTerminalIsRestored) {
   int status = finish(c, out);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   expect_restored(c.master, out);
+}
+
+TEST(TerminalPty, AnUnreadClickLeavesAnIdleLoopAsleepAndListening) {
+  Child c = spawn(80, 25, idler);
+  std::string out;
+  ASSERT_TRUE(read_until(c.master, out, "\x1b[?25h"));
+  send(c.master, "\x1b[<0;5;3M\x1b[<0;5;3m");
+  usleep(300 * 1000);
+  send(c.master, "q");
+  std::string got;
+  ASSERT_TRUE(read_until(c.report, got, "\n"));
+  ASSERT_EQ(got.rfind("113 after ", 0), 0u) << got;
+  // A tick's sleep per turn: a few dozen turns at most, not a spin.
+  EXPECT_LT(std::stoi(got.substr(10)), 40) << got;
+  int status = finish(c, out);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST(TerminalPty, OutputLandsInThePageNotOnTheTerminal) {

@@ -1,7 +1,7 @@
 // The window's key events and typed text as BIOS keys.
 #include "pc/window_keys.h"
 
-#include <SDL2/SDL_keycode.h>
+#include <SDL2/SDL_scancode.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -12,31 +12,46 @@ namespace {
 
 using namespace pc;
 
-TEST(WindowKeys, KeyEvents) {
+TEST(WindowKeys, KeyEventsByThePlaceOfTheKey) {
   struct Case {
-    SDL_Keycode sym;
+    SDL_Scancode code;
     uint16_t mods;
     uint8_t ch, scan;
     bool brk;
   } cases[] = {
-      {SDLK_RETURN, 0, 13, 0x1C, false},     {SDLK_ESCAPE, 0, 27, 0x01, false},
-      {SDLK_UP, 0, 0, 0x48, false},          {SDLK_F10, 0, 0, 0x44, false},
-      {SDLK_F10, KMOD_LALT, 0, 0x71, false}, {SDLK_KP_5, KMOD_NUM, '5', 0x4C, false},
-      {SDLK_KP_8, 0, 0, 0x48, false},  // Num Lock off: the cursor key
-      {SDLK_KP_ENTER, 0, 13, 0xE0, false},   {SDLK_x, KMOD_LALT, 0, 0x2D, false},
-      {SDLK_n, KMOD_LCTRL, 14, 0x31, false}, {SDLK_c, KMOD_LCTRL, 0, 0, true},
-      {SDLK_PAUSE, KMOD_RCTRL, 0, 0, true},
+      {SDL_SCANCODE_RETURN, 0, 13, 0x1C, false},
+      {SDL_SCANCODE_ESCAPE, 0, 27, 0x01, false},
+      {SDL_SCANCODE_UP, 0, 0, 0x48, false},
+      {SDL_SCANCODE_F10, 0, 0, 0x44, false},
+      {SDL_SCANCODE_F10, KMOD_LALT, 0, 0x71, false},
+      {SDL_SCANCODE_KP_ENTER, 0, 13, 0xE0, false},
+      // Alt and Ctrl with letters whatever the layout types there (Alt-F, Alt-X, Ctrl-N).
+      {SDL_SCANCODE_F, KMOD_LALT, 0, 0x21, false},
+      {SDL_SCANCODE_X, KMOD_RALT, 0, 0x2D, false},
+      {SDL_SCANCODE_N, KMOD_LCTRL, 14, 0x31, false},
+      {SDL_SCANCODE_1, KMOD_LALT, 0, 0x78, false},
+      {SDL_SCANCODE_C, KMOD_LCTRL, 0, 0, true},
+      {SDL_SCANCODE_PAUSE, KMOD_RCTRL, 0, 0, true},
+      // The keypad: Num Lock chooses digits or cursor keys, Shift turns it over.
+      {SDL_SCANCODE_KP_5, KMOD_NUM, '5', 0x4C, false},
+      {SDL_SCANCODE_KP_8, 0, 0, 0x48, false},
+      {SDL_SCANCODE_KP_4, KMOD_LSHIFT, '4', 0x4B, false},
+      {SDL_SCANCODE_KP_4, KMOD_NUM | KMOD_LSHIFT, 0, 0x4B, false},
+      {SDL_SCANCODE_KP_0, KMOD_RSHIFT, '0', 0x52, false},
+      {SDL_SCANCODE_KP_PERIOD, KMOD_LSHIFT, '.', 0x53, false},
+      {SDL_SCANCODE_KP_PERIOD, 0, 0, 0x53, false},
   };
   for (const auto& c : cases) {
-    auto k = window_keys::from_key_event(c.sym, c.mods);
-    ASSERT_TRUE(k) << c.sym;
-    EXPECT_EQ(k->ch, c.ch) << c.sym;
-    EXPECT_EQ(k->scan, c.scan) << c.sym;
-    EXPECT_EQ(k->brk, c.brk) << c.sym;
+    auto k = window_keys::from_key_event(c.code, c.mods);
+    ASSERT_TRUE(k) << c.code << " " << c.mods;
+    EXPECT_EQ(k->ch, c.ch) << c.code << " " << c.mods;
+    EXPECT_EQ(k->scan, c.scan) << c.code << " " << c.mods;
+    EXPECT_EQ(k->brk, c.brk) << c.code << " " << c.mods;
   }
-  // Plain letters come as text.
-  EXPECT_FALSE(window_keys::from_key_event(SDLK_a, 0));
-  EXPECT_FALSE(window_keys::from_key_event(SDLK_a, KMOD_LSHIFT));
+  // Plain and shifted letters come as text, in the layout's characters.
+  EXPECT_FALSE(window_keys::from_key_event(SDL_SCANCODE_A, 0));
+  EXPECT_FALSE(window_keys::from_key_event(SDL_SCANCODE_A, KMOD_LSHIFT));
+  EXPECT_FALSE(window_keys::from_key_event(SDL_SCANCODE_KP_5, 0));
 }
 
 TEST(WindowKeys, TypedTextTakesTheRussianLayout) {
