@@ -175,21 +175,8 @@ void LPR_A1() {
       con().gotoxy(7 * l + 19, 2 * k + 6);
       key = get_key();
     }
-    if (key == 13 || key == kRight) {
-      if (++l == t.k_a) {
-        l = 0;
-        k = (k + 1) % t.k_k;
-      }
-    } else if (key == kLeft) {
-      if (--l < 0) {
-        l = t.k_a - 1;
-        k = (k + t.k_k - 1) % t.k_k;
-      }
-    } else if (key == kUp) {
-      if (k > 0) --k;
-    } else if (key == kDown) {
-      if (k < t.k_k - 1) ++k;
-    } else if (key == 27) {
+    if (move_in_cells(key, k, l, t.k_k, t.k_a)) continue;
+    if (key == 27) {
       saved.restore();
       return;
     } else if (key == kF1 && e.Type[k] == kNumeric) {

@@ -58,6 +58,27 @@ int get_key() {
   return c;
 }
 
+bool move_in_cells(int key, int& row, int& column, int rows, int columns) {
+  if (key == 13 || key == kRight) {
+    if (++column == columns) {
+      column = 0;
+      row = (row + 1) % rows;
+    }
+  } else if (key == kLeft) {
+    if (--column < 0) {
+      column = columns - 1;
+      row = (row + rows - 1) % rows;
+    }
+  } else if (key == kUp) {
+    if (row > 0) --row;
+  } else if (key == kDown) {
+    if (row < rows - 1) ++row;
+  } else {
+    return false;
+  }
+  return true;
+}
+
 int field_key(int code) {
   if (code == 9 || code == 13 || code == 27) return code;
   return kExt + code;

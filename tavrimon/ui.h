@@ -39,6 +39,11 @@ constexpr int kExt = 256;
 constexpr int kF1 = kExt + 59, kF2 = kExt + 60, kF3 = kExt + 61, kF5 = kExt + 63, kUp = kExt + 72,
               kPgUp = kExt + 73, kLeft = kExt + 75, kRight = kExt + 77, kDown = kExt + 80,
               kPgDn = kExt + 81;
+// The move of a key over the estimate cells [row][column] of a rows x columns
+// table: Enter or Right to the next cell (past a row's end to the next row's
+// start, past the last row to the first), Left back the same way, Up and Down
+// one row, stopping at the ends. False for a key that is no move.
+bool move_in_cells(int key, int& row, int& column, int rows, int columns);
 // The code a field editor returned, in the same form.
 int field_key(int code);
 

@@ -31,15 +31,18 @@ void PowerFit::normal_equations(numeric::EquationSystem& sys) {
   }
 }
 
-void PowerFit::model_values(const numeric::EquationSystem& sys) {
+bool PowerFit::model_values(const numeric::EquationSystem& sys) {
   a = std::exp(sys.X[1]);
   E = 0.0f;
+  bool finite = std::isfinite(a);
   for (int k = 1; k <= N; ++k) {
     f[k] = a;
     for (int c = 2; c <= m + 1; ++c) f[k] = std::pow(r[c][k], sys.X[c]) * f[k];
     float e = f[k] - y[k];
     E = E + e * e;
+    finite = finite && std::isfinite(f[k]);
   }
+  return finite && std::isfinite(E);
 }
 
 }  // namespace prodfit

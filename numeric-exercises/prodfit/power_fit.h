@@ -32,8 +32,9 @@ struct PowerFit {
   void take_logarithms();
   // A[c][d] = sum over k of g[d][k] t[k][c], B[c] = sum over k of h[k] t[k][c].
   void normal_equations(numeric::EquationSystem& sys);
-  // a, the model values f[k] = a * r[2][k]^X[2] * ... and the error sum E.
-  void model_values(const numeric::EquationSystem& sys);
+  // a, the model values f[k] = a * r[2][k]^X[2] * ... and the error sum E;
+  // false when one of them leaves the float range (infinite or undefined).
+  bool model_values(const numeric::EquationSystem& sys);
 };
 
 }  // namespace prodfit

@@ -77,7 +77,12 @@ int run() {
     con.print("a", c - 1, "=").print_using("#####.###", sys.X[c]).end_line();
   con.wait_enter(texts::kContinuePrompt);
 
-  fit.model_values(sys);
+  if (!fit.model_values(sys)) {
+    con.end_line();
+    con.line(texts::kModelOverflow);
+    con.wait_enter(texts::kExitPrompt);
+    return 0;
+  }
   con.end_line();
   con.line(texts::kPowerTitle);
   con.print("a=").print_using("#####.###", fit.a).end_line();

@@ -40,6 +40,8 @@ inline constexpr std::string_view kNotPositive =
     "Нужно число больше нуля: от него берется логарифм. Повторите ввод"_cp;
 inline constexpr std::string_view kZeroPivot =
     "Нулевой ведущий элемент: по этим данным коэффициенты не определяются"_cp;
+inline constexpr std::string_view kModelOverflow =
+    "Переполнение: модельные значения выходят за пределы чисел одинарной точности"_cp;
 inline constexpr std::string_view kOverflow =
     "Переполнение: коэффициенты выходят за пределы чисел одинарной точности"_cp;
 

@@ -111,6 +111,17 @@ TEST(Prodfit, NearlySingularNormalEquationsAreSolved) {
   EXPECT_EQ(r.row("coefficients", 3).substr(0, 5), "a 2 =");
 }
 
+TEST(Prodfit, ModelValuesBeyondTheFloatsGetANotice) {
+  // a = e^43.7 fits, but (1e38 - a)^2 does not.
+  auto r = testing_support::run_script(
+      "prodfit", prodfit_main,
+      numbers({"2", "0", "1e38", "1"}) + "Enter Enter Enter Enter snap:end");
+  EXPECT_EQ(r.status, 3) << r.err;
+  EXPECT_EQ(r.row("end", 4),
+            "Переполнение: модельные значения выходят за пределы чисел одинарной точности");
+  EXPECT_EQ(r.row("end", 5), "Для выхода из пpогpаммы нажмите ENTER...");
+}
+
 TEST(LinsolveProdfit, BreakEndsTheRunWithStatus255) {
   for (auto entry : {linsolve_main, prodfit_main}) {
     auto r = testing_support::run_script("p", entry, "\"2\" Enter \"3\" Break");
