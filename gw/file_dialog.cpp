@@ -257,10 +257,10 @@ void TGwFileInfoDialog::handleEvent(fw::TEvent& event) {
 
 void TGwFileInfoDialog::showFileInfo(const TSearchRec& s) {
   DosDateTime t = UnpackTime(s.time);
-  char buf[160];
-  std::snprintf(buf, sizeof buf, "Name: %-12s\rSize: %-u bytes\rDate: %d-%d-%d\rTime: %d:%d",
-                s.name.c_str(), s.size, t.day, t.month, t.year % 100, t.hour, t.min);
-  MessageBox(buf, mfInformation | mfGwContinue);
+  const fw::FormatArg params[] = {
+      s.name.c_str(), static_cast<int32_t>(s.size), t.day, t.month, t.year % 100, t.hour, t.min};
+  MessageBox("Name: %-12s\rSize: %-d bytes\rDate: %d-%d-%d\rTime: %d:%d", params,
+             mfInformation | mfGwContinue);
 }
 
 // The file-type buttons.

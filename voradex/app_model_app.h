@@ -9,6 +9,7 @@
 #include "app_gw_screens.h"
 #include "app_session.h"
 #include "gw/application.h"
+#include "gw/stream.h"
 
 namespace voradex {
 
@@ -25,8 +26,15 @@ class TModelApp : public gw::TGwApplication {
   void handleEvent(fw::TEvent& event) override;
   void idle() override;
   ModelSession& Session() { return *session_; }
+  // The graphics driver object, released before a DOS shell and loaded
+  // again after it.
+  void SetDriver(std::unique_ptr<gw::TStreamable> driver) { driver_ = std::move(driver); }
+  void doneGraphDriver() override;
+  void initGraphDriver() override;
+  void writeShellMsg() override;
 
  private:
+  std::unique_ptr<gw::TStreamable> driver_;
   std::unique_ptr<GwScreens> screens_;
   std::unique_ptr<ModelSession> session_;
 };

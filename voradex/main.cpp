@@ -46,6 +46,7 @@ int voradex_main() {
   gw::InitGraphics(graphDriver, graphMode, "");
   {
     voradex::TModelApp app(dir);
+    app.SetDriver(std::move(driver));
     app.run();
     app.shutDown();
   }

@@ -101,6 +101,7 @@ TEST_F(Bundle, KeysTypesAndSizes) {
       {"WINSYS", 1053, 0},
       {"HelpAboutDialog", 1010, 0},
       {"ModelCreateDialog", 1010, 0},
+      {"ModelResultDialog", 1010, 0},
       {"MsgConfirmDialog", 1010, 0},
       {"MsgCriticalDialog", 1010, 0},
       {"MsgErrorDialog", 1010, 0},
