@@ -159,7 +159,16 @@ bool is_tiny(const std::string& plain) {
 // `plain` (from scan_number) as a value within `range`.
 RealRead convert(const std::string& plain, const RealRange& range) {
   double v = 0;
-  auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), v);
+  std::from_chars_result r;
+  if (range.single) {
+    // The single nearest the text: through a double it would round twice.
+    float f = 0;
+    r = std::from_chars(plain.data(), plain.data() + plain.size(), f);
+    v = f;
+  } else {
+    r = std::from_chars(plain.data(), plain.data() + plain.size(), v);
+  }
+  auto [end, ec] = r;
   bool negative = plain[0] == '-';
   if (ec == std::errc::result_out_of_range) {
     // Too small is zero; too large is none of our numbers.

@@ -34,9 +34,10 @@ struct RealRange {
   double max = 1.7976931348623157e308;
   double min = 0;
   bool blanks = true;
+  bool single = false;  // the value is the single nearest the text
 };
 // Single precision, as the numeric programs compute.
-inline constexpr RealRange kSingleRange{3.4028234663852886e38, 1.1754943508222875e-38, true};
+inline constexpr RealRange kSingleRange{3.4028234663852886e38, 1.1754943508222875e-38, true, true};
 // The 6-byte real of the Pascal-built programs; their fields and files hold no blanks.
 inline constexpr RealRange kReal48Range{1.7014118346046923e38, 2.938735877055719e-39, false};
 

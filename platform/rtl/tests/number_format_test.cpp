@@ -92,7 +92,7 @@ TEST(NumberFormat, TellsNumbersBeyondARangeFromTexts) {
   } cases[] = {
       {"1e39", rtl::kSingleRange, NumberRead::kOutOfRange, 0},
       {"-1e39", rtl::kSingleRange, NumberRead::kOutOfRange, 0},
-      {"3e38", rtl::kSingleRange, NumberRead::kNumber, 3e38},
+      {"3e38", rtl::kSingleRange, NumberRead::kNumber, 3e38f},
       {"1e-50", rtl::kSingleRange, NumberRead::kNumber, 0},
       {" 2e38 ", rtl::kReal48Range, NumberRead::kNotNumber, 0},  // no blanks in its fields
       {"2e38", rtl::kReal48Range, NumberRead::kOutOfRange, 0},
@@ -107,6 +107,8 @@ TEST(NumberFormat, TellsNumbersBeyondARangeFromTexts) {
       {"0e9999999", {}, NumberRead::kNumber, 0},
       {"1e9999999", {}, NumberRead::kOutOfRange, 0},
       {"1.2.3", {}, NumberRead::kNotNumber, 0},
+      // The nearest single, not the double rounded again: 61666668.
+      {"61666666.00000000003", rtl::kSingleRange, NumberRead::kNumber, 61666668},
   };
   for (const auto& c : cases) {
     rtl::RealRead r = rtl::read_real(c.text, c.range);
