@@ -2,18 +2,15 @@
 // layout, with every field checked before anything is taken over.
 #include "data_file.h"
 
-#include <unistd.h>
-
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
 
 #include "pc/cp866.h"
-#include "replacing_file.h"
+#include "pc/dos_view.h"
+#include "pc/host_files.h"
 
 namespace altvyb {
 namespace {
@@ -98,11 +95,6 @@ bool model_good(const VRK& m) {
   return true;
 }
 
-std::string lower(std::string s) {
-  for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  return s;
-}
-
 }  // namespace
 
 std::vector<uint8_t> EncodeFile(const VRK& m) {
@@ -157,46 +149,24 @@ bool DecodeFile(std::span<const uint8_t> bytes, VRK& m) {
   return true;
 }
 
-std::optional<std::string> FindFile(std::string_view cp866_name) {
-  namespace fs = std::filesystem;
-  if (cp866_name.empty()) return std::nullopt;
-  fs::path path(pc::cp866::to_utf8(cp866_name));
-  auto readable = [](const fs::path& p) {
-    std::error_code ec;
-    return fs::is_regular_file(p, ec) && access(p.c_str(), R_OK) == 0;
-  };
-  if (readable(path)) return path.string();
-  // DOS names had no case.
-  fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
-  std::string want = lower(path.filename().string());
-  if (want.empty()) return std::nullopt;
-  std::error_code ec;
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
-    if (lower(it->path().filename().string()) == want && readable(it->path()))
-      return it->path().string();
-  return std::nullopt;
-}
-
 FileStatus LoadFile(std::string_view cp866_name, VRK& m) {
-  auto path = FindFile(cp866_name);
-  if (!path) return FileStatus::kNoAccess;
-  std::ifstream f(*path, std::ios::binary);
-  if (!f) return FileStatus::kNoAccess;
-  std::vector<uint8_t> bytes;
-  char buf[4096];
-  // A little more than a data file holds tells a longer file from a good one.
-  while (bytes.size() <= kFileSize && f.read(buf, sizeof buf).gcount() > 0)
-    bytes.insert(bytes.end(), buf, buf + f.gcount());
-  if (f.bad()) return FileStatus::kNoAccess;
-  return DecodeFile(bytes, m) ? FileStatus::kOk : FileStatus::kNotData;
+  if (cp866_name.empty()) return FileStatus::kNoAccess;
+  std::string bytes;
+  // The record is the first kFileSize bytes; what an editor added after it is not read.
+  if (pc::files::read_file(pc::dos::HostFile(cp866_name), bytes, kFileSize) !=
+      pc::files::ReadStatus::Ok)
+    return FileStatus::kNoAccess;
+  std::span<const uint8_t> record(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  return DecodeFile(record, m) ? FileStatus::kOk : FileStatus::kNotData;
 }
 
 FileStatus SaveFile(std::string_view cp866_name, const VRK& m) {
-  ReplacingFile file;
-  if (!file.open(pc::cp866::to_utf8(cp866_name))) return FileStatus::kNoAccess;
+  if (cp866_name.empty()) return FileStatus::kNoAccess;
   std::vector<uint8_t> bytes = EncodeFile(m);
-  std::span<const char> chars(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  return file.write(chars) && file.commit() ? FileStatus::kOk : FileStatus::kNoAccess;
+  std::string_view chars(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  return pc::files::save_file(pc::dos::HostFile(cp866_name), chars) == pc::files::SaveStatus::Ok
+             ? FileStatus::kOk
+             : FileStatus::kNoAccess;
 }
 
 }  // namespace altvyb

@@ -26,12 +26,11 @@ bool DecodeFile(std::span<const uint8_t> bytes, VRK& m);
 
 enum class FileStatus { kOk, kNoAccess, kNotData };
 
-// Loads the named file (code page 866 name; found without regard to case).
+// Loads the named file (a DOS name in code page 866, found without regard to
+// case) from its first 2437 bytes.
 FileStatus LoadFile(std::string_view cp866_name, VRK& m);
-// Saves into the named file; the old file stays whole when anything fails.
+// Saves into the named file; a read-only file is refused, and the old file
+// stays whole when anything fails.
 FileStatus SaveFile(std::string_view cp866_name, const VRK& m);
-
-// The path a typed name opens for reading, when there is such a file.
-std::optional<std::string> FindFile(std::string_view cp866_name);
 
 }  // namespace altvyb

@@ -8,8 +8,9 @@
 #include "messages.h"
 #include "pages.h"
 #include "pc/cp866.h"
+#include "pc/dos_view.h"
+#include "pc/host_files.h"
 #include "pc/machine.h"
-#include "replacing_file.h"
 
 namespace altvyb {
 
@@ -115,13 +116,9 @@ void save_to_file(VRK& m) {
   if (Raschet(m)) return;
   std::string name;
   ask_report_name(name);
-  ReplacingFile file;
-  if (!file.open(pc::cp866::to_utf8(name))) {
+  if (name.empty() ||
+      pc::files::save_file(pc::dos::HostFile(name), ReportText(m)) != pc::files::SaveStatus::Ok)
     message(10, 10, "Невозможно открыть файл"_cp);
-    return;
-  }
-  std::string text = ReportText(m);
-  if (!file.write(text) || !file.commit()) message(10, 10, "Невозможно открыть файл"_cp);
 }
 
 }  // namespace altvyb

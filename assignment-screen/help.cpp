@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "keyboard.h"
-#include "pc/file_read.h"
+#include "pc/host_files.h"
 #include "rtl/text_window.h"
 #include "screen_window.h"
 
@@ -45,7 +45,8 @@ bool read_line(const std::string& text, size_t& pos, std::string& line) {
 
 // A file that cannot be read leaves the help empty.
 std::string load_text(const std::string& name) {
-  std::string raw = pc::read_file(name).value_or(std::string());
+  std::string raw;
+  if (pc::files::read_file(name, raw) != pc::files::ReadStatus::Ok) raw.clear();
   std::string out;
   for (size_t i = 0; i < raw.size(); ++i) {
     if (raw[i] == 0x1A) break;

@@ -12,7 +12,7 @@
 #include "keyboard.h"
 #include "matrix_entry.h"
 #include "pc/cp866.h"
-#include "pc/file_read.h"
+#include "pc/host_files.h"
 #include "program_state.h"
 #include "text_output.h"
 
@@ -78,31 +78,21 @@ std::string choose_data_file() {
     }
   } else {
     int i = file_chooser(w, names);
-    if (i >= 0) chosen = state().data_dir + "/" + names[static_cast<size_t>(i)];
+    if (i >= 0)
+      chosen = state().data_dir + "/" + pc::files::host_name(names[static_cast<size_t>(i)]);
   }
   wlib::window_close(w);
   return chosen;
 }
 
-// The host file for a listed (lower-cased) name: the first that matches
-// without regard to case.
-std::string host_file(const std::string& path) {
-  fs::path p(path);
-  std::error_code ec;
-  if (fs::exists(p, ec)) return path;
-  for (auto& e : fs::directory_iterator(p.parent_path(), ec))
-    if (lower(e.path().filename().string()) == lower(p.filename().string()))
-      return e.path().string();
-  return path;
-}
-
+// A listed (lower-cased) name is found whatever its case on the host.
 std::optional<Task> read_task(const std::string& path) {
-  std::optional<std::string> text = pc::read_file(host_file(path));
-  if (!text) {
-    show_open_failure(fs::path(path).filename().string());
+  std::string text;
+  if (pc::files::read_file(path, text) != pc::files::ReadStatus::Ok) {
+    show_open_failure(pc::files::shown_name(fs::path(path).filename().string()));
     return std::nullopt;
   }
-  auto t = data_file_parse(*text);
+  auto t = data_file_parse(text);
   if (!t) {
     wlib::error_window_open("Неверный файл данных"_cp);
     wait_key();
@@ -117,9 +107,8 @@ std::vector<std::string> data_file_names(const std::string& dir, size_t limit) {
   std::vector<std::string> names;
   std::error_code ec;
   for (auto& e : fs::directory_iterator(dir.empty() ? "/" : dir, ec)) {
-    std::string name = e.path().filename().string();
-    std::string low = lower(name);
-    if (low.size() < 5 || low.substr(low.size() - 4) != ".dqr" || low.size() > 12) continue;
+    std::string low = lower(pc::files::shown_name(e.path().filename().string()));
+    if (low.size() < 5 || low.size() > 12 || !pc::files::wildcard_match("*.dqr", low)) continue;
     if (!e.is_regular_file(ec)) continue;
     names.push_back(low);
   }
@@ -290,7 +279,7 @@ void file_change_dir(wlib::MenuBarEntry*, int, int) {
     if (names.size() > 99) names.resize(99);
     subs.insert(subs.end(), names.begin(), names.end());
     std::vector<std::string> shown;
-    for (auto& n : subs) shown.push_back(n + "\\");
+    for (auto& n : subs) shown.push_back(pc::files::shown_name(n) + "\\");
     auto dqr = data_file_names(browsed, 20);
     if (dqr.empty()) wlib::window_puts(files, "    Нет файлов"_cp);
     for (size_t i = 0; i < dqr.size(); ++i) {

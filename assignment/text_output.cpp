@@ -1,13 +1,15 @@
-// Files written whole with a rename, and the printer sink.
+// Files written through the machine's replacing save, and the printer sink.
 #include "text_output.h"
+
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include "critical_error.h"
+#include "pc/host_files.h"
 #include "program_state.h"
 #include "screen_window.h"
 
@@ -42,26 +44,25 @@ void show_open_failure(const std::string& name) {
 }
 
 bool can_create(const std::string& path) {
-  std::string tmp = path + ".tmp";
-  std::FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (!f) return false;
-  std::fclose(f);
-  std::remove(tmp.c_str());
-  return true;
+  std::string target = pc::files::resolve(path);
+  if (pc::files::is_read_only(target)) return false;
+  if (::access(target.c_str(), W_OK) == 0) return true;
+  std::string dir = std::filesystem::path(target).parent_path().string();
+  return ::access(dir.empty() ? "." : dir.c_str(), W_OK | X_OK) == 0;
 }
 
 bool write_file(const std::string& path, std::string_view bytes) {
-  std::string tmp = path + ".tmp";
   for (;;) {
-    std::FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) {
-      show_open_failure(base_name(path));
-      return false;
+    switch (pc::files::save_file(path, bytes)) {
+      case pc::files::SaveStatus::Ok:
+        return true;
+      case pc::files::SaveStatus::ReadOnly:
+      case pc::files::SaveStatus::CannotCreate:
+        show_open_failure(base_name(path));
+        return false;
+      case pc::files::SaveStatus::WriteFailed:
+        break;
     }
-    bool ok = write_all(f, bytes);
-    ok = std::fclose(f) == 0 && ok;
-    if (ok && std::rename(tmp.c_str(), path.c_str()) == 0) return true;
-    std::remove(tmp.c_str());
     if (critical_error_handler(10, 'C') == CriticalAnswer::kAbort) return false;
   }
 }

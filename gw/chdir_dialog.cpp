@@ -2,14 +2,16 @@
 #include "gw/chdir_dialog.h"
 
 #include "framework/group.h"
-#include "gw/dos_path.h"
 #include "gw/frame.h"
 #include "gw/msgbox.h"
 #include "gw/scroll_bar.h"
 #include "gw/view_services.h"
 #include "pc/cp866.h"
+#include "pc/dos_view.h"
 
 namespace gw {
+
+using namespace pc::dos;
 
 using namespace pc::literals;
 using fw::TRect;

@@ -1,10 +1,12 @@
 // Directory tree lines.
 #include "gw/dir_tree.h"
 
-#include "gw/dos_path.h"
 #include "pc/cp866.h"
+#include "pc/dos_view.h"
 
 namespace gw {
+
+using namespace pc::dos;
 
 using namespace pc::literals;
 

@@ -16,6 +16,8 @@
 
 namespace gw {
 
+using namespace pc::dos;
+
 using namespace pc::literals;
 using fw::TPoint;
 using fw::TRect;

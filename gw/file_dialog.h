@@ -10,9 +10,9 @@
 
 #include "gw/cluster.h"
 #include "gw/dialog.h"
-#include "gw/dos_path.h"
 #include "gw/input_line.h"
 #include "gw/list_box.h"
+#include "pc/dos_view.h"
 
 namespace gw {
 
@@ -39,7 +39,7 @@ class TGwFileList : public TGwSortedListBox {
   int searchIndex(const std::string& key) override;
   void readDirectory(const std::string& wildCard);
 
-  std::vector<TSearchRec> entries;
+  std::vector<pc::dos::TSearchRec> entries;
 };
 
 class TGwFileInfoPane : public fw::TView {
@@ -48,7 +48,7 @@ class TGwFileInfoPane : public fw::TView {
   void draw() override;
   void handleEvent(fw::TEvent& event) override;
   const fw::TPalette& getPalette() const override;
-  TSearchRec s;
+  pc::dos::TSearchRec s;
 };
 
 class TGwFileDialog : public TGwDialog {
@@ -83,7 +83,7 @@ class TGwFileInfoDialog : public TGwFileDialog {
  public:
   using TGwFileDialog::TGwFileDialog;
   void handleEvent(fw::TEvent& event) override;
-  virtual void showFileInfo(const TSearchRec& s);
+  virtual void showFileInfo(const pc::dos::TSearchRec& s);
 };
 
 // Radio buttons choosing the file type: each item is a description, ";" and

@@ -5,6 +5,8 @@
 
 namespace gw {
 
+using namespace pc::dos;
+
 namespace {
 std::string Trim(std::string_view s) {
   size_t a = s.find_first_not_of(' ');

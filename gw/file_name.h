@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gw/dos_path.h"
+#include "pc/dos_view.h"
 
 namespace gw {
 
@@ -16,12 +16,12 @@ std::string ExpandFileName(std::string_view typed, std::string_view directory,
                            std::string_view wildCard);
 
 struct DirectoryRead {
-  std::vector<TSearchRec> entries;
+  std::vector<pc::dos::TSearchRec> entries;
   bool tooMany = false;  // an entry could not be kept
 };
 DirectoryRead ReadDirectoryEntries(std::string_view wildCard, size_t limit = 16000);
 
 // The file collection's order: files, then directories, ".." last; by name.
-bool FileEntryLess(const TSearchRec& a, const TSearchRec& b);
+bool FileEntryLess(const pc::dos::TSearchRec& a, const pc::dos::TSearchRec& b);
 
 }  // namespace gw

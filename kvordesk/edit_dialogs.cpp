@@ -23,7 +23,7 @@ uint16_t execDialog(TDialog* d, void* data) {
   return result;
 }
 
-std::string messageName(const std::string& path) { return shortenPath(shownName(path), 50); }
+std::string messageName(const std::string& path) { return shortenPath(shown_name(path), 50); }
 
 void fileError(int kind, const std::string& path) {
   std::string_view head = kind == edReadError    ? "Ошибка чтения файла "_cp
@@ -84,6 +84,9 @@ uint16_t doEditDialog(int dialog, void* info) {
     case edSaveModify:
       return messageBox(messageName(name()) + " был изменен. Сохранить изменения?"_cp.data(),
                         mfInformation | mfYesNoCancel);
+    case edReplaceFile:
+      return messageBox(messageName(name()) + " уже существует. Заменить?"_cp.data(),
+                        mfConfirmation | mfYesNoCancel);
     case edSaveUntitled:
       return messageBox("Сохранить файл без имени?"_cp, mfInformation | mfYesNoCancel);
     case edSaveAs:

@@ -6,9 +6,9 @@
 #include "editor_app.h"
 #include "framework/editor.h"
 #include "framework/file_dialog.h"
-#include "framework/file_io.h"
 #include "kvor.h"
 #include "pc/cp866.h"
+#include "pc/host_files.h"
 #include "task_file.h"
 
 namespace kvordesk {
@@ -37,13 +37,14 @@ void TEditorApp::taskFileSave() {
   if (execDialog(new TFileDialog("*.dat", "Сохранить файл"_cp, "~И~мя"_cp, fdOKButton, 100),
                  &name) == cmCancel)
     return;
-  switch (writeFileReplacing(name, taskFileBytes())) {
-    case SaveResult::Ok:
+  switch (pc::files::save_file(name, taskFileBytes())) {
+    case pc::files::SaveStatus::Ok:
       break;
-    case SaveResult::CreateError:
+    case pc::files::SaveStatus::ReadOnly:
+    case pc::files::SaveStatus::CannotCreate:
       fileError(edCreateError, name);
       break;
-    case SaveResult::WriteError:
+    case pc::files::SaveStatus::WriteFailed:
       fileError(edWriteError, name);
       break;
   }
@@ -55,7 +56,7 @@ void TEditorApp::taskFileOpen() {
                  &name) == cmCancel)
     return;
   std::string bytes;
-  if (!readFile(name, bytes) || !loadTaskBytes(bytes)) {
+  if (pc::files::read_file(name, bytes) != pc::files::ReadStatus::Ok || !loadTaskBytes(bytes)) {
     fileError(edReadError, name);  // the task stays as it was
     return;
   }

@@ -192,19 +192,10 @@ int count_priority() {
   box.Crd = {20, 8, 58, 14};
   box.activate();
   print(23, 10, col.CLW, " Введите число типов приоритетов:"_cp);
-  Input_window_float w;
-  w.X = 38;
-  w.Y = 12;
-  float v = 1;
-  for (;;) {
-    v = w.activate_float(v);
-    if (flag == 1) return 1;
-    if (v >= 1 && v <= 10) return static_cast<int>(v);
-    chatr(0, 24, 80, col.CRW);
-    print(0, 24, col.CRW,
-          " Должно быть не более 10 элементов. Нажмите любую клавишу для повторения ввода."_cp);
-    getsc();
-  }
+  return read_number_in_range(
+             10,
+             " Должно быть не более 10 элементов. Нажмите любую клавишу для повторения ввода."_cp)
+      .value_or(1);
 }
 
 namespace {

@@ -106,4 +106,21 @@ void Input_set::activate_set() {
   }
 }
 
+std::optional<int> read_number_in_range(int max, std::string_view refusal,
+                                        const std::function<void()>& after_refusal) {
+  Input_window_float w;
+  w.X = 38;
+  w.Y = 12;
+  float v = 1;
+  for (;;) {
+    v = w.activate_float(v);
+    if (flag == 1) return std::nullopt;
+    if (v >= 1 && v <= max) return static_cast<int>(v);
+    chatr(0, 24, 80, col.CRW);
+    print(0, 24, col.CRW, refusal);
+    getsc();
+    if (after_refusal) after_refusal();
+  }
+}
+
 }  // namespace smo

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace smo {
@@ -37,6 +40,12 @@ class Input_window_float : public Input_window {
   Input_window_float() { n = 5; }
   float activate_float(float value);
 };
+
+// A whole number in 1..max typed into a float window at (38,12), from 1.
+// After each value outside, `refusal` on row 24 in the warning colour, a key,
+// then `after_refusal`. Nothing when the window is left with F2.
+std::optional<int> read_number_in_range(int max, std::string_view refusal,
+                                        const std::function<void()>& after_refusal = {});
 
 class Input_set : public Input_window_float {
  public:

@@ -2,6 +2,9 @@
 // every read starts at the beginning, whatever the last operation was.
 #include "results_file.h"
 
+#include "pc/dos_view.h"
+#include "pc/host_files.h"
+
 namespace smo {
 
 std::vector<std::string> read_slots(std::string_view bytes) {
@@ -27,7 +30,10 @@ ResultsFile::~ResultsFile() { close(); }
 
 bool ResultsFile::open(const char* path) {
   close();
-  f_ = std::fopen(path, "w+b");
+  // Emptied at every start under its DOS name; a read-only file stays closed, for root too.
+  std::string host = pc::dos::HostFile(path);
+  if (pc::files::is_read_only(host)) return false;
+  f_ = std::fopen(host.c_str(), "w+b");
   return f_ != nullptr;
 }
 

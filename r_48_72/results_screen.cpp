@@ -81,25 +81,12 @@ void print_priority(int type, const ClassResults& k) {
     prompt.Crd = {22, 8, 56, 14};
     prompt.activate();
     print(26, 10, col.CLW, " Номер приоритета:"_cp);
-    Input_window_float w;
-    w.X = 38;
-    w.Y = 12;
-    float v = 1;
-    for (;;) {
-      v = w.activate_float(v);
-      if (flag == 1) break;
-      if (v >= 1 && v <= count) {
-        class_view(static_cast<int>(v), k);
-        break;
-      }
-      chatr(0, 24, 80, col.CRW);
-      print(0, 24, col.CRW,
-            c_format(
-                z(" Должно быть не более %d элементов. Нажмите клавишу для повторения ввода."_cp),
-                count));
-      getsc();
-      print_help(padded(" Enter Просмотр результатов моделирования. ESC Выход"_cp, 80));
-    }
+    std::optional<int> n = read_number_in_range(
+        count,
+        c_format(z(" Должно быть не более %d элементов. Нажмите клавишу для повторения ввода."_cp),
+                 count),
+        [] { print_help(padded(" Enter Просмотр результатов моделирования. ESC Выход"_cp, 80)); });
+    if (n) class_view(*n, k);
     if (flag == 1) {
       prompt.close();
       if (type == 7) return;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "pc/host_files.h"
 #include "result_pages.h"
 #include "result_run.h"
 #include "screens.h"
@@ -22,7 +23,8 @@ using work::con;
 
 bool creates_report() {
   std::string path = work::host_path(work::FileReport[work::metod == 1 ? 1 : 0]);
-  int fd = path.empty() ? -1 : ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (path.empty() || pc::files::is_read_only(path)) return false;
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   return ::close(fd) == 0;
 }

@@ -90,29 +90,34 @@ void put_at(int x, int y, std::string_view text) {
   con().cputs(text);
 }
 
-std::string cformat(const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  // Numbers in the C locale whatever the process locale is.
+namespace {
+
+// Numbers in the C locale whatever the process locale is.
+std::string vformat(const char* format, va_list args) {
   static locale_t c_locale = newlocale(LC_ALL_MASK, "C", nullptr);
   locale_t old = uselocale(c_locale);
   char buf[256];
   std::vsnprintf(buf, sizeof buf, format, args);
   uselocale(old);
-  va_end(args);
   return buf;
+}
+
+}  // namespace
+
+std::string cformat(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::string text = vformat(format, args);
+  va_end(args);
+  return text;
 }
 
 void printf_at(int x, int y, const char* format, ...) {
   va_list args;
   va_start(args, format);
-  static locale_t c_locale = newlocale(LC_ALL_MASK, "C", nullptr);
-  locale_t old = uselocale(c_locale);
-  char buf[256];
-  std::vsnprintf(buf, sizeof buf, format, args);
-  uselocale(old);
+  std::string text = vformat(format, args);
   va_end(args);
-  put_at(x, y, buf);
+  put_at(x, y, text);
 }
 
 void blank_inside() { work::fill_char(3, 4, 78, 22, 30, ' '); }

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <vector>
 
 #include "app_fallback_dialogs.h"
@@ -26,6 +25,7 @@
 #include "messages.h"
 #include "model_file.h"
 #include "pc/cp866.h"
+#include "pc/dos_view.h"
 #include "pc/machine.h"
 #include "report_window.h"
 
@@ -162,7 +162,7 @@ std::optional<uint16_t> GwScreens::ExecReportSaveDialog(std::string& fileName) {
   d.sizes_ = {d->dataSize()};
   uint16_t result = d.Exec();
   auto texts = d.Texts();
-  if (!texts.empty()) fileName = pc::cp866::to_utf8(texts[0]);
+  if (!texts.empty()) fileName = texts[0].empty() ? std::string() : pc::dos::HostPath(texts[0]);
   return result;
 }
 
@@ -170,14 +170,11 @@ std::optional<std::string> GwScreens::ChooseModelFile(bool forSaving) {
   ResourceDialog d(forSaving ? "FileStoreAsDialog" : "FileLoadDialog", *this);
   if (!d) return std::nullopt;
   d.sizes_ = {d->dataSize()};
-  std::error_code ec;
-  std::string dir = std::filesystem::current_path(ec).string();
-  if (!dir.empty() && dir.back() != '/') dir += '/';
-  d.SetTexts({pc::cp866::from_utf8(dir) + std::string(kModelFileMask)});
+  d.SetTexts({pc::dos::GetCurDir() + std::string(kModelFileMask)});
   if (d.Exec() != fw::cmOK) return std::nullopt;
   auto texts = d.Texts();
   if (texts.empty() || texts[0].empty()) return std::nullopt;
-  return pc::cp866::to_utf8(texts[0]);
+  return pc::dos::HostPath(texts[0]);
 }
 
 std::unique_ptr<ProgressView> GwScreens::OpenProgress(std::string_view title, int min, int max,

@@ -9,12 +9,12 @@
 #include "check_reports.h"
 #include "commands.h"
 #include "framework/constants.h"
-#include "framework/file_io.h"
 #include "help_book.h"
 #include "model_build.h"
 #include "model_file.h"
 #include "model_use.h"
 #include "pc/cp866.h"
+#include "pc/host_files.h"
 #include "use_reports.h"
 
 namespace voradex {
@@ -222,7 +222,7 @@ void ModelSession::SaveModel(const std::string& name) {
 
 void ModelSession::ShowHelp() {
   std::string bytes;
-  if (!fw::readFile(programDir_ + kHelpFileName, bytes)) {
+  if (pc::files::read_file(programDir_ + kHelpFileName, bytes) != pc::files::ReadStatus::Ok) {
     screens_.ShowMessage(
         Message::Of(kError, {"Ошибка загрузки файла помощи"_cp, "в справочную систему."_cp}));
     return;

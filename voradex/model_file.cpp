@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "commands.h"
-#include "framework/file_io.h"
 #include "model_build.h"
+#include "pc/host_files.h"
 #include "regression.h"
 #include "rtl/real48.h"
 
@@ -112,7 +112,7 @@ std::optional<LoadedModel> DecodeModelFile(std::string_view b) {
 std::variant<LoadOutcome, Message> ReadModelFile(const std::string& path,
                                                  const fw::TCommandSet& current) {
   std::string bytes;
-  if (!fw::readFile(path, bytes)) return messages::LoadError();
+  if (pc::files::read_file(path, bytes) != pc::files::ReadStatus::Ok) return messages::LoadError();
   auto loaded = DecodeModelFile(bytes);
   if (!loaded) return messages::NotModelFile();
   auto commands =
@@ -122,8 +122,7 @@ std::variant<LoadOutcome, Message> ReadModelFile(const std::string& path,
 
 std::optional<Message> WriteModelFile(const std::string& path, const Model& m,
                                       const fw::TCommandSet& commands) {
-  if (path.empty() ||
-      fw::writeFileReplacing(path, EncodeModelFile(m, commands)) != fw::SaveResult::Ok)
+  if (pc::files::save_file(path, EncodeModelFile(m, commands)) != pc::files::SaveStatus::Ok)
     return messages::CreateError();
   return std::nullopt;
 }

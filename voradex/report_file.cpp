@@ -1,7 +1,7 @@
 // Report files (see report_file.h).
 #include "report_file.h"
 
-#include "framework/file_io.h"
+#include "pc/host_files.h"
 
 namespace voradex {
 
@@ -14,10 +14,11 @@ std::string ReportFileText(const std::vector<std::string>& lines) {
 std::optional<Message> SaveReport(const std::string& path, const std::vector<std::string>& lines,
                                   ReportSaveMode mode) {
   std::string bytes;
-  if (mode == ReportSaveMode::Append && !fw::readFile(path, bytes))
+  if (mode == ReportSaveMode::Append &&
+      pc::files::read_file(path, bytes) != pc::files::ReadStatus::Ok)
     return messages::ReportOpenError();
   bytes += ReportFileText(lines);
-  if (path.empty() || fw::writeFileReplacing(path, bytes) != fw::SaveResult::Ok)
+  if (pc::files::save_file(path, bytes) != pc::files::SaveStatus::Ok)
     return messages::ReportOpenError();
   return std::nullopt;
 }

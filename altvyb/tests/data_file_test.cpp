@@ -187,13 +187,26 @@ TEST_F(DataFileOnDisk, FailuresAreReported) {
   EXPECT_TRUE(fs::is_directory("sub"));
 }
 
-TEST_F(DataFileOnDisk, AFailedSaveKeepsTheOldFile) {
+TEST_F(DataFileOnDisk, AReadOnlyFileIsRefusedAndKept) {
   ASSERT_EQ(SaveFile("keep.dat", Sample()), FileStatus::kOk);
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
-  fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_EQ(SaveFile("keep.dat", VRK{}), FileStatus::kNoAccess);
-  fs::permissions(dir, fs::perms::owner_all);
+  fs::permissions("keep.dat", fs::perms::owner_read | fs::perms::group_read);
+  // Refused whoever runs the program, as DOS refused it.
+  EXPECT_EQ(SaveFile("KEEP.DAT", VRK{}), FileStatus::kNoAccess);
   EXPECT_EQ(read("keep.dat"), EncodeFile(Sample()));
+  EXPECT_EQ(fs::status("keep.dat").permissions() & fs::perms::mask,
+            fs::perms::owner_read | fs::perms::group_read);
+  fs::permissions("keep.dat", fs::perms::owner_write, fs::perm_options::add);
+}
+
+TEST_F(DataFileOnDisk, WhatFollowsTheRecordIsNotRead) {
+  std::vector<uint8_t> bytes = EncodeFile(Sample());
+  bytes.push_back(0x1A);  // an editor's Ctrl-Z
+  std::ofstream("ctrlz.dat", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+  VRK m;
+  ASSERT_EQ(LoadFile("CTRLZ.DAT", m), FileStatus::kOk);
+  EXPECT_EQ(EncodeFile(m), EncodeFile(Sample()));
 }
 
 }  // namespace

@@ -374,6 +374,28 @@ TEST_F(InTempDir, SaveFailureIsReported) {
   EXPECT_TRUE(fs::is_directory("taken"));
 }
 
+TEST_F(InTempDir, AReadOnlyFileIsRefusedAndAFileWithATrailingCtrlZLoads) {
+  // Saved once, then made read-only: the second save is refused and the file kept.
+  auto r = program(kOneCriterion + "Enter Down Enter \"ro.dat\" Enter snap:saved");
+  ASSERT_TRUE(fs::exists("ro.dat")) << r.err;
+  std::ifstream in("ro.dat", std::ios::binary);
+  const std::string saved{std::istreambuf_iterator<char>(in), {}};
+  fs::permissions("ro.dat", fs::perms::owner_read);
+  r = program(kOneCriterion + "Enter Down Enter \"RO.DAT\" Enter snap:msg");
+  EXPECT_EQ(r.row("msg", 10).substr(9), "│   К файлу доступ закрыт   │");
+  std::ifstream again("ro.dat", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), {}), saved);
+  EXPECT_EQ(fs::status("ro.dat").permissions() & fs::perms::mask, fs::perms::owner_read);
+
+  std::ofstream("z.dat", std::ios::binary) << saved << '\x1a';
+  r = program("Enter Enter \"z.dat\" Enter snap:loaded");
+  EXPECT_EQ(r.row("loaded", 10).find("доступ"), std::string::npos);
+  EXPECT_EQ(r.row("loaded", 10).find("требуемых"), std::string::npos);
+  EXPECT_EQ(Obj().flKrit, 1);
+  EXPECT_STREQ(Obj().NaimKrit[0], "A");
+  fs::permissions("ro.dat", fs::perms::owner_all);
+}
+
 TEST_F(InTempDir, RefusedGraphicsLeaveTheProgramRunning) {
   graph::refuse_for_tests(graph::Refusal::Driver, graph::kNoDriver);
   auto r = program(kOneCriterion + kGraphs + "snap:msg Enter snap:menu");

@@ -140,6 +140,21 @@ TEST(Program, SavedTaskLoadsAndBadFilesAreRefused) {
   expect_at(s.r.row("loaded", 4), 0, "││    2  │    1  │ │");
 }
 
+TEST(Program, SavingUnderAnExistingNameInAnotherCaseReplacesThatFile) {
+  auto s = run_in_dir(std::string(kNew2) +
+                          "Esc Left Enter Down Enter \"two\" F2 Up Enter snap:list Enter "
+                          "Right Enter Esc snap:loaded",
+                      {{"two.dqr", "1  2    4.00   3.00   2.00   1.00 "}});
+  EXPECT_EQ(s.r.status, 3) << s.r.err;
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(s.dir)) names.push_back(e.path().filename());
+  EXPECT_EQ(names, std::vector<std::string>{"two.dqr"});
+  EXPECT_EQ(read(s.dir / "two.dqr"), "-1  2    5.00   1.00   1.00   5.00 ");
+  expect_at(s.r.row("list", 6), 10, "│   two.dqr    ");
+  expect_at(s.r.row("list", 6), 25, "    ");  // listed once
+  expect_at(s.r.row("loaded", 4), 0, "││    1  │    5  │ │");
+}
+
 TEST(Program, DemoWithoutTheDemonstrationProgramGoesOn) {
   auto s = run_in_dir(std::string(kNew2) +
                       "Esc Right Right Enter Down Down Down Enter snap:demo_unsolved Up Up Up "

@@ -2,8 +2,6 @@
 // graphics driver, under the keys the program asks for.
 #include "gw/bundle_tool/contents.h"
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <stdexcept>
 
@@ -20,6 +18,7 @@
 #include "gw/stroke_font.h"
 #include "gw/view_layer.h"
 #include "gw/view_services.h"
+#include "pc/host_files.h"
 #include "pc/machine.h"
 
 namespace gw_bundle {
@@ -27,9 +26,10 @@ namespace gw_bundle {
 namespace {
 
 std::string readFile(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) throw std::runtime_error("cannot read " + path);
-  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  std::string bytes;
+  if (pc::files::read_file(path, bytes) != pc::files::ReadStatus::Ok)
+    throw std::runtime_error("cannot read " + path);
+  return bytes;
 }
 
 // The system font's record keeps the height code 1 (14 rows).

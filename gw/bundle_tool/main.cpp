@@ -5,7 +5,6 @@
 //   gw_bundle --list BUNDLE
 #include <cstdio>
 #include <exception>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -15,6 +14,7 @@
 
 #include "gw/bundle_tool/contents.h"
 #include "gw/resource_file.h"
+#include "pc/host_files.h"
 
 namespace {
 
@@ -33,14 +33,10 @@ int list(const std::string& path) {
 
 int build(const std::string& out, const std::string& art, const std::string& stroke) {
   std::vector<uint8_t> b = gw_bundle::BuildBundle({art, stroke});
-  // Written beside the target and renamed, so that no half bundle is left.
-  const std::string tmp = out + ".tmp";
-  {
-    std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-    if (!f) throw std::runtime_error("cannot write " + tmp);
-  }
-  std::filesystem::rename(tmp, out);
+  // The machine's replacing save: no half bundle is ever left.
+  std::string_view bytes(reinterpret_cast<const char*>(b.data()), b.size());
+  if (pc::files::save_file(out, bytes) != pc::files::SaveStatus::Ok)
+    throw std::runtime_error("cannot write " + out);
   return 0;
 }
 

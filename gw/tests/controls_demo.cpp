@@ -17,7 +17,6 @@
 #include "gw/chdir_dialog.h"
 #include "gw/cluster.h"
 #include "gw/dialog.h"
-#include "gw/dos_path.h"
 #include "gw/file_dialog.h"
 #include "gw/font.h"
 #include "gw/frame.h"
@@ -30,6 +29,7 @@
 #include "gw/status_line.h"
 #include "gw/view_services.h"
 #include "pc/cp866.h"
+#include "pc/dos_view.h"
 
 using namespace pc::literals;
 
@@ -194,7 +194,7 @@ std::string MakeDrive() {
   for (const char* d : {"/models", "/models/old", "/models/new"}) ::mkdir((root + d).c_str(), 0755);
   for (const char* f : {"/models/one.mdl", "/models/two.mdl", "/models/notes.txt"})
     std::ofstream(root + f) << "x";
-  gw::DosRoot = root;
+  pc::dos::DosRoot = root;
   if (::chdir((root + "/models").c_str()) != 0) return {};
   return root;
 }
@@ -213,7 +213,7 @@ int gw_controls_main() {
     app.shutDown();
   }
   gw::CaretBlinkTicks = blink;
-  gw::DosRoot = "/";
+  pc::dos::DosRoot = "/";
   std::filesystem::current_path(start, ec);
   if (!root.empty()) std::filesystem::remove_all(root, ec);
   return 0;

@@ -9,13 +9,14 @@
 #include <fstream>
 
 #include "gw/dir_tree.h"
-#include "gw/dos_path.h"
 #include "gw/file_name.h"
 #include "pc/cp866.h"
+#include "pc/dos_view.h"
 
 namespace {
 
 using namespace gw;
+using namespace pc::dos;
 using namespace pc::literals;
 namespace fs = std::filesystem;
 

@@ -46,6 +46,13 @@ bool has(const testing_support::RunResult& r, const char* snap, int row, const s
   return r.row(snap, row).find(s) != std::string::npos;
 }
 
+// Anywhere on the screen: a message box wraps a long path as it needs.
+bool shows(const testing_support::RunResult& r, const char* snap, const std::string& s) {
+  for (int row = 0; row < 25; ++row)
+    if (has(r, snap, row, s)) return true;
+  return false;
+}
+
 TEST(Editor, OpenEditCopyPasteUndo) {
   InTempDir t;
   t.write("a.txt", "Hello world\r\nsecond line\r\n");
@@ -124,6 +131,71 @@ TEST(Editor, SaveAsThroughTheFileDialog) {
   EXPECT_TRUE(has(r, "saveas", 2, "Сохранить файл как")) << r.err;
   EXPECT_EQ(t.read("b.txt"), "one\r\ntwo");  // a new text ends its lines with CR LF
   EXPECT_TRUE(has(r, "saved", 1, t.dir.string() + "/b.txt"));
+}
+
+TEST(Editor, SavesKeepToTheFileRules) {
+  InTempDir t;
+  // A read-only file is refused and kept, whoever runs the program.
+  t.write("ro.txt", "keep\r\n");
+  fs::permissions(t.dir / "ro.txt", fs::perms::owner_read);
+  auto r = run_script("kvordesk", kvordesk_main,
+                      "Enter F3 \"ro.txt\" Enter \"x\" F2 snap:refused Enter");
+  EXPECT_TRUE(shows(r, "refused", "Ошибка создания файла")) << r.err;
+  EXPECT_EQ(t.read("ro.txt"), "keep\r\n");
+  EXPECT_EQ(fs::status(t.dir / "ro.txt").permissions() & fs::perms::mask, fs::perms::owner_read);
+
+  // A second hard link sees the saved text too.
+  t.write("a.txt", "old\r\n");
+  fs::create_hard_link(t.dir / "a.txt", t.dir / "b.txt");
+  r = run_script("kvordesk", kvordesk_main, "Enter F3 \"a.txt\" Enter \"new \" F2 snap:saved");
+  EXPECT_EQ(t.read("a.txt"), "new old\r\n") << r.err;
+  EXPECT_EQ(t.read("b.txt"), "new old\r\n");
+
+  // A name typed in another case opens the file there.
+  t.write("t.txt", "lower\r\n");
+  r = run_script("kvordesk", kvordesk_main, "Enter F3 \"T.TXT\" Enter snap:opened");
+  EXPECT_TRUE(has(r, "opened", 1, t.dir.string() + "/t.txt")) << r.err;
+  EXPECT_TRUE(has(r, "opened", 2, "lower"));
+}
+
+TEST(Editor, WritableFileInAClosedDirectoryIsSaved) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes any directory";
+  InTempDir t;
+  fs::create_directory(t.dir / "closed");
+  std::ofstream(t.dir / "closed" / "c.txt", std::ios::binary) << "old\r\n";
+  fs::permissions(t.dir / "closed", fs::perms::owner_read | fs::perms::owner_exec);
+  auto r = run_script("kvordesk", kvordesk_main,
+                      "Enter F3 \"closed/c.txt\" Enter \"new \" F2 snap:saved");
+  fs::permissions(t.dir / "closed", fs::perms::owner_all);
+  EXPECT_EQ(t.read("closed/c.txt"), "new old\r\n") << r.err;
+}
+
+TEST(Editor, SaveAsAsksBeforeReplacingAndAFailureKeepsTheName) {
+  InTempDir t;
+  t.write("t.txt", "mine\r\n");
+  t.write("other.txt", "theirs\r\n");
+  // No: the dialog comes back; Cancel there leaves both files.
+  auto r = run_script("kvordesk", kvordesk_main,
+                      "Enter F3 \"t.txt\" Enter Alt-F \"х\" \"other.txt\" Enter snap:asked "
+                      "\"Н\" snap:again Esc snap:kept");
+  EXPECT_TRUE(shows(r, "asked", "Заменить?")) << r.err << r.snap("asked").text;
+  EXPECT_TRUE(has(r, "again", 2, "Сохранить файл как"));
+  EXPECT_EQ(t.read("other.txt"), "theirs\r\n");
+  EXPECT_TRUE(has(r, "kept", 1, t.dir.string() + "/t.txt"));
+  // Yes replaces it, and the window takes the name.
+  r = run_script("kvordesk", kvordesk_main,
+                 "Enter F3 \"t.txt\" Enter Alt-F \"х\" \"OTHER.TXT\" Enter \"Д\" snap:replaced");
+  EXPECT_EQ(t.read("other.txt"), "mine\r\n") << r.err;
+  EXPECT_FALSE(fs::exists(t.dir / "OTHER.TXT"));
+  EXPECT_TRUE(has(r, "replaced", 1, t.dir.string() + "/other.txt"));
+  // Into a missing directory: the message, then the window keeps its name
+  // and its changes, so the exit question names the old file.
+  r = run_script("kvordesk", kvordesk_main,
+                 "Enter F3 \"t.txt\" Enter \"x\" Alt-F \"х\" \"nowhere/u.txt\" Enter "
+                 "snap:failed Enter snap:after Alt-X snap:quit");
+  EXPECT_TRUE(shows(r, "failed", "Ошибка создания файла")) << r.err;
+  EXPECT_TRUE(has(r, "after", 1, t.dir.string() + "/t.txt"));
+  EXPECT_TRUE(shows(r, "quit", "t.txt был изменен."));
 }
 
 TEST(Editor, TaskFileLoadsReportsAndSavesTheSameBytes) {

@@ -38,7 +38,7 @@ void TEditWindow::close() {
 std::string TEditWindow::getTitle(int maxSize) const {
   if (!title.empty()) return TWindow::getTitle(maxSize);
   if (!editor || editor->fileName.empty()) return untitledTitle();
-  return shortenPath(shownName(editor->fileName), static_cast<std::size_t>(std::max(maxSize, 0)));
+  return shortenPath(shown_name(editor->fileName), static_cast<std::size_t>(std::max(maxSize, 0)));
 }
 
 void TEditWindow::handleEvent(TEvent& event) { TWindow::handleEvent(event); }

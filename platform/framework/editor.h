@@ -23,16 +23,17 @@ namespace fw {
 // Kinds of the editor's dialog hook, and what its `info` points at.
 enum : int {
   edOutOfMemory = 0,
-  edReadError = 1,      // const char* file name
-  edWriteError = 2,     // const char* file name
-  edCreateError = 3,    // const char* file name
-  edSaveModify = 4,     // const char* file name
-  edSaveUntitled = 5,   // null
-  edSaveAs = 6,         // std::string* name, in and out
-  edFind = 7,           // TFindDialogRec*
-  edSearchFailed = 8,   // null
-  edReplace = 9,        // TReplaceDialogRec*
-  edReplacePrompt = 10  // TPoint* cursor, global
+  edReadError = 1,       // const char* file name
+  edWriteError = 2,      // const char* file name
+  edCreateError = 3,     // const char* file name
+  edSaveModify = 4,      // const char* file name
+  edSaveUntitled = 5,    // null
+  edSaveAs = 6,          // std::string* name, in and out
+  edFind = 7,            // TFindDialogRec*
+  edSearchFailed = 8,    // null
+  edReplace = 9,         // TReplaceDialogRec*
+  edReplacePrompt = 10,  // TPoint* cursor, global
+  edReplaceFile = 11     // const char* file name: Save As onto an existing file
 };
 
 struct TFindDialogRec {

@@ -83,7 +83,7 @@ void TFileDialog::readDirectory(const std::string& dir, std::string_view wildcar
   wildCard = std::string(wildcard);
   fileList->setEntries(listDirectory(dir, wildCard));
   dirLine->setText(
-      shortenPath(shownName(absolutePath("/", dir) == "/" ? "/" : dir + "/") + wildCard, 43));
+      shortenPath(shown_name(absolutePath("/", dir) == "/" ? "/" : dir + "/") + wildCard, 43));
   fileName->data = wildCard;
   fileName->selectAll(true);
 }
@@ -92,8 +92,8 @@ void TFileDialog::setData(const void* rec) {
   const auto* s = static_cast<const std::string*>(rec);
   if (!s || s->empty()) return;
   std::string full = absolutePath(directory, *s);
-  std::string name = shownName(nameOf(full));
-  if (hasWildcard(name)) {
+  std::string name = shown_name(nameOf(full));
+  if (has_wildcard(name)) {
     readDirectory(dirOf(full), name);
   } else {
     if (dirOf(full) != directory) readDirectory(dirOf(full), wildCard);
@@ -115,7 +115,7 @@ bool TFileDialog::valid(uint16_t command) {
     case FileChoice::Relist:
       if (::access(c.dir.c_str(), R_OK | X_OK) != 0) {
         messageBox(
-            std::string("Нет доступа к каталогу "_cp) + shortenPath(shownName(c.dir), 40) + ".",
+            std::string("Нет доступа к каталогу "_cp) + shortenPath(shown_name(c.dir), 40) + ".",
             mfError | mfOKButton);
       } else {
         readDirectory(c.dir, c.wildcard);

@@ -1,56 +1,67 @@
 // Loading, saving and the save questions of a file editor.
 #include "framework/file_editor.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
-
-#include "framework/file_io.h"
 #include "framework/group.h"
+#include "pc/host_files.h"
 
 namespace fw {
 
 TFileEditor::TFileEditor(const TRect& bounds, TScrollBar* h, TScrollBar* v, TIndicator* ind,
                          const std::string& name)
-    : TEditor(bounds, h, v, ind), fileName(name) {
+    : TEditor(bounds, h, v, ind), fileName(name.empty() ? name : pc::files::resolve(name)) {
   if (!fileName.empty()) loadFailed = !loadFile();
 }
 
 bool TFileEditor::loadFile() {
   std::string bytes;
-  struct stat st {};
-  if (::stat(fileName.c_str(), &st) != 0 && errno == ENOENT) {
-    setBufferText({});
-    return true;
+  switch (pc::files::read_file(fileName, bytes)) {
+    case pc::files::ReadStatus::Ok:
+      setBufferText(std::move(bytes));
+      return true;
+    case pc::files::ReadStatus::Missing:
+      setBufferText({});
+      return true;
+    default:
+      editorDialog(edReadError, const_cast<char*>(fileName.c_str()));
+      return false;
   }
-  if (!readFile(fileName, bytes)) {
-    editorDialog(edReadError, const_cast<char*>(fileName.c_str()));
-    return false;
-  }
-  setBufferText(std::move(bytes));
-  return true;
 }
 
 bool TFileEditor::save() { return fileName.empty() ? saveAs() : saveFile(); }
 
 bool TFileEditor::saveAs() {
   std::string name = fileName;
-  if (editorDialog(edSaveAs, &name) == cmCancel) return false;
+  for (;;) {
+    if (editorDialog(edSaveAs, &name) == cmCancel) return false;
+    name = pc::files::resolve(name);
+    std::string bytes;
+    // Another file of that name is replaced only when the user says so.
+    if (name == fileName || pc::files::read_file(name, bytes, 0) == pc::files::ReadStatus::Missing)
+      break;
+    uint16_t answer = editorDialog(edReplaceFile, const_cast<char*>(name.c_str()));
+    if (answer == cmYes) break;
+    if (answer != cmNo) return false;
+  }
+  // The window takes the new name only once the text is there.
+  std::string old = fileName;
   fileName = name;
+  bool saved = saveFile();
+  if (!saved) fileName = old;
   if (owner) owner->drawView();  // the window's title follows the name
-  return saveFile();
+  return saved;
 }
 
 bool TFileEditor::saveFile() {
-  switch (writeFileReplacing(fileName, buffer.text())) {
-    case SaveResult::Ok:
+  switch (pc::files::save_file(fileName, buffer.text())) {
+    case pc::files::SaveStatus::Ok:
       buffer.markSaved();
       update();
       return true;
-    case SaveResult::CreateError:
+    case pc::files::SaveStatus::ReadOnly:
+    case pc::files::SaveStatus::CannotCreate:
       editorDialog(edCreateError, const_cast<char*>(fileName.c_str()));
       return false;
-    case SaveResult::WriteError:
+    case pc::files::SaveStatus::WriteFailed:
       editorDialog(edWriteError, const_cast<char*>(fileName.c_str()));
       return false;
   }

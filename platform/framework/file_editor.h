@@ -1,6 +1,7 @@
 // TFileEditor: an editor bound to a file. It reads the file as bytes when it
-// is made, saves through a temporary beside it, and asks before a modified
-// text is closed or the program quits.
+// is made (the name found whatever its case), saves through the machine's
+// replacing save, asks before Save As replaces another file, and asks before
+// a modified text is closed or the program quits.
 #pragma once
 
 #include <string>

@@ -7,54 +7,8 @@
 #include <algorithm>
 
 #include "framework/text_case.h"
-#include "pc/cp866.h"
 
 namespace fw {
-
-bool hasWildcard(std::string_view s) { return s.find_first_of("*?") != std::string_view::npos; }
-
-bool wildcardMatch(std::string_view p, std::string_view s) {
-  // As on DOS, "name.*" also takes a name without an extension.
-  if (p.size() >= 2 && p.substr(p.size() - 2) == ".*" && s.find('.') == std::string_view::npos)
-    p.remove_suffix(2);
-  // Iterative matching with one backtrack point for the last '*'.
-  std::size_t i = 0, j = 0, star = std::string_view::npos, mark = 0;
-  auto same = [](char a, char b) {
-    return foldCase(static_cast<unsigned char>(a)) == foldCase(static_cast<unsigned char>(b));
-  };
-  while (j < s.size()) {
-    if (i < p.size() && (p[i] == '?' || (p[i] != '*' && same(p[i], s[j])))) {
-      ++i, ++j;
-    } else if (i < p.size() && p[i] == '*') {
-      star = i++;
-      mark = j;
-    } else if (star != std::string_view::npos) {
-      i = star + 1;
-      j = ++mark;
-    } else {
-      return false;
-    }
-  }
-  while (i < p.size() && p[i] == '*') ++i;
-  return i == p.size();
-}
-
-std::string shownName(std::string_view disk) {
-  std::string out;
-  for (std::size_t i = 0; i < disk.size();) {
-    char32_t u = pc::cp866::decode_utf8(disk, i);
-    int c = u < 0x20 ? -1 : pc::cp866::from_unicode(u);
-    out += c < 0 ? '?' : static_cast<char>(c);
-  }
-  return out;
-}
-
-std::string diskName(std::string_view shown) {
-  std::string out;
-  for (unsigned char c : shown)
-    pc::cp866::append_utf8(out, c < 0x80 ? c : pc::cp866::kToUnicode[c]);
-  return out;
-}
 
 std::vector<FileEntry> listDirectory(const std::string& dir, std::string_view wildcard) {
   std::vector<FileEntry> files, dirs;
@@ -65,11 +19,11 @@ std::vector<FileEntry> listDirectory(const std::string& dir, std::string_view wi
     if (name.empty() || name[0] == '.') continue;
     struct stat st {};
     if (::stat((dir + "/" + name).c_str(), &st) != 0) continue;  // a dangling link
-    FileEntry f{name, shownName(name), S_ISDIR(st.st_mode), static_cast<uint64_t>(st.st_size),
+    FileEntry f{name, shown_name(name), S_ISDIR(st.st_mode), static_cast<uint64_t>(st.st_size),
                 st.st_mtime};
     if (f.directory)
       dirs.push_back(std::move(f));
-    else if (wildcardMatch(wildcard, f.shown))
+    else if (wildcard_match(wildcard, f.shown))
       files.push_back(std::move(f));
   }
   ::closedir(d);
@@ -136,12 +90,12 @@ FileChoice interpretInput(const std::string& dir, std::string_view typed, std::s
   auto listed = std::find_if(entries.begin(), entries.end(), [&](const FileEntry& e) {
     return e.shown == typed || (e.directory && e.shown + "/" == typed);
   });
-  disk = listed != entries.end() ? listed->disk : diskName(typed);
-  std::string full = absolutePath(dir, disk);
-  if (hasWildcard(typed)) {
+  disk = listed != entries.end() ? listed->disk : host_name(typed);
+  std::string full = pc::files::resolve(absolutePath(dir, disk));
+  if (has_wildcard(typed)) {
     out.kind = FileChoice::Relist;
     out.dir = dirOf(full);
-    out.wildcard = shownName(nameOf(full));
+    out.wildcard = shown_name(nameOf(full));
     return out;
   }
   struct stat st {};
@@ -153,11 +107,11 @@ FileChoice interpretInput(const std::string& dir, std::string_view typed, std::s
   }
   // "*.ext" gives a bare name its extension.
   std::string_view ext = wildcard.substr(std::min<std::size_t>(wildcard.size(), 1));
-  if (wildcard.size() > 2 && wildcard.substr(0, 2) == "*." && !hasWildcard(ext) &&
+  if (wildcard.size() > 2 && wildcard.substr(0, 2) == "*." && !has_wildcard(ext) &&
       nameOf(full).find('.') == std::string::npos && listed == entries.end())
-    full += diskName(ext);
+    full += host_name(ext);
   out.kind = FileChoice::Accept;
-  out.path = full;
+  out.path = pc::files::resolve(full);
   return out;
 }
 

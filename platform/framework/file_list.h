@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "pc/host_files.h"
+
 namespace fw {
 
 struct FileEntry {
@@ -25,13 +27,12 @@ struct FileEntry {
 // Empty when the directory cannot be read.
 std::vector<FileEntry> listDirectory(const std::string& dir, std::string_view wildcard);
 
-// '*' and '?' over code page 866 text, Latin and Cyrillic letters in either case.
-bool wildcardMatch(std::string_view pattern, std::string_view name);
-bool hasWildcard(std::string_view s);
-
-// A disk name for the screen, and typed code page 866 text for the disk.
-std::string shownName(std::string_view disk);
-std::string diskName(std::string_view shown);
+// Names between the disk and the screen and their matching are the
+// machine's (pc/host_files.h).
+using pc::files::has_wildcard;
+using pc::files::host_name;
+using pc::files::shown_name;
+using pc::files::wildcard_match;
 
 // `path` made absolute against `dir`, with "." and ".." taken out.
 std::string absolutePath(const std::string& dir, const std::string& path);
@@ -51,7 +52,8 @@ struct FileChoice {
 
 // `typed` (code page 866) in directory `dir` under `wildcard`: a wildcard
 // lists again, a directory is entered, anything else is the chosen file.
-// A name without an extension gets the wildcard's when it is "*.ext".
+// A name without an extension gets the wildcard's when it is "*.ext". An
+// existing file is found whatever the case it is typed in.
 // `entries` are the ones shown, so a listed name keeps its disk bytes.
 FileChoice interpretInput(const std::string& dir, std::string_view typed, std::string_view wildcard,
                           const std::vector<FileEntry>& entries);

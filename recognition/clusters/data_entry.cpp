@@ -1,7 +1,7 @@
 // The training grid and the data file dialog.
 #include "data_entry.h"
 
-#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "data_file.h"
@@ -55,11 +55,9 @@ bool ReadDataFile(Task& t) {
   kit::GotoXY(6, 10);
   kit::Write("Введите имя файла : "_cp);
   std::string name = rtl::read_line(kit::Console().window(), kit::Console().keys(), 255);
-  std::optional<std::string> path = FindDataFile(name);
-  std::ifstream in;
-  if (path) in.open(*path, std::ios::binary);
+  std::optional<std::string> bytes = ReadDataFile(name);
   kit::GotoXY(6, 11);
-  if (!path || !in) {
+  if (!bytes) {
     kit::Write("Файла с именем "_cp);
     kit::Write(name);
     kit::Write(" нет на диске"_cp);
@@ -67,6 +65,7 @@ bool ReadDataFile(Task& t) {
     return false;
   }
   kit::Write("Файл существует и нормально открыт"_cp);
+  std::istringstream in(*bytes);
   DataFileResult r = ReadDataValues(in, t.n, t.N);
   kit::GotoXY(6, 12);
   using Status = DataFileResult::Status;

@@ -1,10 +1,12 @@
 // The data file reader and the lookup of the typed file name.
 #include "data_file.h"
 
-#include <filesystem>
-#include <fstream>
+#include <cctype>
+#include <cmath>
 
 #include "pc/cp866.h"
+#include "pc/dos_view.h"
+#include "pc/host_files.h"
 #include "rtl/number_format.h"
 
 namespace clusters {
@@ -49,30 +51,12 @@ DataFileResult ReadDataValues(std::istream& in, int n, int N) {
   return r;
 }
 
-std::optional<std::string> FindDataFile(std::string_view cp866_name) {
-  namespace fs = std::filesystem;
+std::optional<std::string> ReadDataFile(std::string_view cp866_name) {
   if (cp866_name.empty()) return std::nullopt;
-  fs::path path(pc::cp866::to_utf8(cp866_name));
-  auto readable = [](const fs::path& p) {
-    std::error_code ec;
-    if (!fs::is_regular_file(p, ec)) return false;
-    std::ifstream f(p, std::ios::binary);
-    return f.good();
-  };
-  if (readable(path)) return path.string();
-  // A name typed in another case than the file's (DOS names had none).
-  auto lower = [](std::string s) {
-    for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    return s;
-  };
-  fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
-  std::string want = lower(path.filename().string());
-  if (want.empty()) return std::nullopt;
-  std::error_code ec;
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
-    if (lower(it->path().filename().string()) == want && readable(it->path()))
-      return it->path().string();
-  return std::nullopt;
+  std::string bytes;
+  if (pc::files::read_file(pc::dos::HostFile(cp866_name), bytes) != pc::files::ReadStatus::Ok)
+    return std::nullopt;
+  return bytes;
 }
 
 }  // namespace clusters

@@ -29,9 +29,8 @@ struct DataFileResult {
 // Reads n * N numbers from `in`.
 DataFileResult ReadDataValues(std::istream& in, int n, int N);
 
-// Opens a file under the name as typed (code page 866), first exactly and
-// then, for a DOS-era name, without regard to the case of its last part.
-// Nothing for an empty name, a directory or a file that cannot be read.
-std::optional<std::string> FindDataFile(std::string_view cp866_name);
+// The bytes of the data file of that DOS name (code page 866, found without
+// regard to case); nothing when it is missing, a directory or unreadable.
+std::optional<std::string> ReadDataFile(std::string_view cp866_name);
 
 }  // namespace clusters

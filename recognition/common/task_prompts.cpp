@@ -1,4 +1,4 @@
-// OpenTaskBox, AskCount and AskClassCounts.
+// OpenTaskBox, AskCount, AskClassCounts and AskFeatures.
 #include "common/task_prompts.h"
 
 #include <string>
@@ -44,6 +44,30 @@ bool AskClassCounts(int classes, int max, std::span<int> counts) {
       kit::GotoXY(6, y);
       kit::Write(std::string(29, ' '));
     }
+    --i;
+  }
+  return true;
+}
+
+bool AskFeatures(int n, std::span<double> x, const FeatureField& read) {
+  int x0 = kit::WhereX(), y0 = kit::WhereY();
+  kit::GotoXY(1, 24);
+  kit::Write("Возврат - ESC"_cp);
+  kit::GotoXY(x0, y0);
+  for (int i = 1; i <= n;) {
+    kit::Write("Признак "_cp);
+    kit::Write(kit::FormatInt(i, 1) + ": ");
+    bool escaped = false;
+    read(i, x[static_cast<std::size_t>(i - 1)], escaped);
+    if (!escaped) {
+      ++i;
+      continue;
+    }
+    if (i == 1) return false;
+    int y = kit::WhereY();
+    kit::GotoXY(1, y - 1);
+    kit::Write(std::string(33, ' '));
+    kit::GotoXY(1, y - 2);
     --i;
   }
   return true;

@@ -1,6 +1,8 @@
-// The new-task prompts of the recognition programs, in the box (5,5)-(75,20).
+// The prompts of the recognition programs: the new task's counts in the box
+// (5,5)-(75,20), and the features of an object to recognise.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -17,5 +19,13 @@ bool AskCount(int row, std::string_view what, int lo, int hi, int& value);
 // on row 8: "Класс i: " at column 6 of rows 9..; Esc steps back to the
 // previous class (blanking both rows). Returns false on Esc at the first class.
 bool AskClassCounts(int classes, int max, std::span<int> counts);
+
+// Reads one feature value into `value`, setting `escaped` on Esc.
+using FeatureField = std::function<void(int feature, double& value, bool& escaped)>;
+
+// "Признак i: " and its field for i = 1..n, from the cursor down, with
+// "Возврат - ESC" on row 24; Esc steps back to the previous feature (blanking
+// its line). Returns false on Esc at the first feature.
+bool AskFeatures(int n, std::span<double> x, const FeatureField& read);
 
 }  // namespace recognition

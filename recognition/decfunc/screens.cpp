@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "common/task_prompts.h"
 #include "pc/cp866.h"
 #include "screen-kit/console.h"
 #include "screen-kit/dialogs.h"
@@ -170,28 +171,8 @@ bool ReadObjectFeatures(int N, Method m, Features& x) {
   kit::WriteLn(MethodText(m));
   kit::WriteLn("Введите признаки распознаваемого объекта"_cp);
   kit::WriteLn();
-  int x0 = kit::WhereX(), y0 = kit::WhereY();
-  kit::GotoXY(1, 24);
-  kit::Write("Возврат - ESC"_cp);
-  kit::GotoXY(x0, y0);
-  for (int i = 1; i <= N;) {
-    kit::Write("Признак "_cp);
-    Int(i);
-    kit::Write(": ");
-    bool escaped = false;
-    kit::ReadRealField(x[static_cast<std::size_t>(i - 1)], escaped);
-    if (!escaped) {
-      ++i;
-      continue;
-    }
-    if (i == 1) return false;
-    int y = kit::WhereY();
-    kit::GotoXY(1, y - 1);
-    kit::Write(std::string(33, ' '));
-    kit::GotoXY(1, y - 2);
-    --i;
-  }
-  return true;
+  return recognition::AskFeatures(
+      N, x, [](int, double& value, bool& escaped) { kit::ReadRealField(value, escaped); });
 }
 
 void ShowRecognition(const Recognition& r, Method m, int K, const Variant& v) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "common/class_page.h"
 #include "estimate.h"
 #include "pc/cp866.h"
 #include "screen-kit/console.h"
@@ -137,16 +138,9 @@ void EstimatesClassGrid(Task& t) {
     const int rows = t.c[static_cast<std::size_t>(page - 1)];
     kit::CellPage cells(rows, t.N);
     cells.Fill([&](int r, int c) { return values[r - 1][c - 1]; });
-    kit::DrawGrid(
-        rows, t.N,
-        std::string("ВВОД ЗНАЧЕНИЙ ПРИЗНАКОВ ДЛЯ ОБЪЕКТОВ КЛАССА "_cp) + std::to_string(page),
-        "ПРИЗНАКИ"_cp, "ОБЪЕКТЫ"_cp);
-    kit::GotoXY(1, 23);
-    kit::Write("Значения ЛОГИЧЕСКИХ признаков - 0 ИЛИ 1                 "_cp);
-    kit::GotoXY(1, 24);
-    kit::Write("Предыд./след. класс - PgUp/PgDn, окончание ввода - ESC"_cp);
-    for (int r = 1; r <= rows; ++r)
-      for (int c = 1; c <= t.N; ++c) kit::ShowCell(values[r - 1][c - 1], r, c);
+    recognition::DrawClassPage(
+        page, rows, t.N, [&](int r, int c) { return values[r - 1][c - 1]; },
+        "Значения ЛОГИЧЕСКИХ признаков - 0 ИЛИ 1                 "_cp);
     kit::GridCursor cursor;
     cursor.row = row;
     cursor.column = column;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "common/task_prompts.h"
 #include "estimate.h"
 #include "pc/cp866.h"
 #include "screen-kit/console.h"
@@ -46,29 +47,11 @@ bool ReadRecognitionObject(const Task& t, Features& x) {
   kit::ClrScr();
   kit::WriteLn("Вводите значения признаков для распознаваемого объекта"_cp);
   kit::WriteLn();
-  int x0 = kit::WhereX(), y0 = kit::WhereY();
-  kit::GotoXY(1, 24);
-  kit::Write("Возврат - ESC"_cp);
-  kit::GotoXY(x0, y0);
-  for (int i = 1; i <= t.N;) {
-    kit::Write("Признак "_cp);
-    kit::Write(kit::FormatInt(i, 1) + ": ");
-    bool escaped = false;
+  return recognition::AskFeatures(t.N, x, [&](int i, double& value, bool& escaped) {
     bool logical = t.feature(i).type == 'L';
-    kit::ReadCheckedRealField(x[static_cast<std::size_t>(i - 1)], escaped,
+    kit::ReadCheckedRealField(value, escaped,
                               [&](double v) { return !logical || v == 0 || v == 1; });
-    if (!escaped) {
-      ++i;
-      continue;
-    }
-    if (i == 1) return false;
-    int y = kit::WhereY();
-    kit::GotoXY(1, y - 1);
-    kit::Write(std::string(33, ' '));
-    kit::GotoXY(1, y - 2);
-    --i;
-  }
-  return true;
+  });
 }
 
 int ShowTripleEstimate(const Task& t, const Features& x, int p) {

@@ -122,6 +122,18 @@ TEST_F(Program, RefusedFilesLeaveTheTaskAsItWas) {
   }
 }
 
+TEST_F(Program, SavesReplaceTheCaseVariantAndRefuseAReadOnlyFile) {
+  Write("PRIMER.TXT", "old");
+  auto r = Tavrimon(kKsTask + kSave);
+  EXPECT_EQ(Read("PRIMER.TXT"), kKsFile) << r.snap("end").text;
+  EXPECT_FALSE(fs::exists("primer.txt"));
+  fs::permissions("PRIMER.TXT", fs::perms::owner_read);
+  r = Tavrimon(kKsTask + kSave + "snap:m");
+  EXPECT_TRUE(Shows(r, "m", 12, " Невозможно открыть файл . ")) << r.snap("m").text;
+  EXPECT_EQ(Read("PRIMER.TXT"), kKsFile);
+  fs::permissions("PRIMER.TXT", fs::perms::owner_all);
+}
+
 TEST_F(Program, LoadingMovesTheMarkAndReplacesNames) {
   Write("primer.txt", "1\r\n  2 \r\n  2 \r\nX\r\nY\r\nP\r\nQ\r\n2\r\n1\r\n" +
                           std::string(" хор. "_cp) + "\r\n" + std::string("  уд. "_cp) + "\r\n" +

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "framework/file_io.h"
+#include "pc/host_files.h"
 #include "screen_text.h"
 #include "voradex/help_book.h"
 #include "voradex/help_compiler.h"
@@ -186,10 +186,12 @@ TEST(HelpCompiler, ParagraphsAndSymbols) {
 
 TEST(HelpFile, TheProgramsHelpReadsBackWhole) {
   std::string source;
-  ASSERT_TRUE(fw::readFile(std::string(SUITE_SOURCE_DIR) + "/help/voradex-help.txt", source));
+  ASSERT_EQ(pc::files::read_file(std::string(SUITE_SOURCE_DIR) + "/help/voradex-help.txt", source),
+            pc::files::ReadStatus::Ok);
   std::string bytes = Compile(source);
   std::string built;
-  ASSERT_TRUE(fw::readFile(std::string(SUITE_BIN_DIR) + "/" + kHelpFileName, built));
+  ASSERT_EQ(pc::files::read_file(std::string(SUITE_BIN_DIR) + "/" + kHelpFileName, built),
+            pc::files::ReadStatus::Ok);
   EXPECT_EQ(built, bytes);
   THelpBook book(bytes);
   ASSERT_FALSE(book.Contexts().empty());

@@ -45,7 +45,7 @@ TEST(FileList, ListsMatchingFilesThenDirectoriesThenParent) {
   // The name code page 866 cannot show keeps its bytes.
   EXPECT_EQ(es[0].disk, "\xe6\x97\xa5.dat");
   EXPECT_EQ(shown(fw::listDirectory(t.dir.string(), "*.*")).size(), 10u);  // README too
-  EXPECT_NE(shown(fw::listDirectory("/", "*.none")).back(), "../");  // none at the root
+  EXPECT_NE(shown(fw::listDirectory("/", "*.none")).back(), "../");        // none at the root
   EXPECT_TRUE(fw::listDirectory((t.dir / "absent").string(), "*").empty());
 }
 
@@ -59,14 +59,14 @@ TEST(FileList, Wildcards) {
       {"*a*b", "xaxxb", true},  {"*a*b", "xaxxbc", false},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(fw::wildcardMatch(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
-  EXPECT_TRUE(fw::wildcardMatch("ЗАДАЧА.*"_cp, "задача.dat"_cp));
+    EXPECT_EQ(fw::wildcard_match(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+  EXPECT_TRUE(fw::wildcard_match("ЗАДАЧА.*"_cp, "задача.dat"_cp));
 }
 
 TEST(FileList, NamesAndPaths) {
-  EXPECT_EQ(fw::shownName("задача"), "задача"_cp);
-  EXPECT_EQ(fw::diskName("задача"_cp), "задача");
-  EXPECT_EQ(fw::shownName("a\xff\x01"), "a??");
+  EXPECT_EQ(fw::shown_name("задача"), "задача"_cp);
+  EXPECT_EQ(fw::host_name("задача"_cp), "задача");
+  EXPECT_EQ(fw::shown_name("a\xff\x01"), "a??");
   EXPECT_EQ(fw::absolutePath("/home/u", "../x/./y.dat"), "/home/x/y.dat");
   EXPECT_EQ(fw::absolutePath("/home/u", "/../a"), "/a");
   EXPECT_EQ(fw::absolutePath("/", ".."), "/");

@@ -87,9 +87,9 @@ TEST(DataFile, FixturesReadTheSameWhateverTheLayout) {
        {Case{"spectrum4.txt", Status::kRead, 8, 0}, Case{"spread.txt", Status::kRead, 8, 0},
         Case{"short.txt", Status::kRead, 3, 0}, Case{"bad.txt", Status::kNotNumber, 0, 3}}) {
     SCOPED_TRACE(c.file);
-    std::optional<std::string> path = FindDataFile(dir + c.file);
-    ASSERT_TRUE(path);
-    std::ifstream in(*path, std::ios::binary);
+    std::optional<std::string> bytes = ReadDataFile(dir + c.file);
+    ASSERT_TRUE(bytes);
+    std::istringstream in(*bytes);
     DataFileResult r = ReadDataValues(in, 4, 2);
     EXPECT_EQ(r.status, c.status);
     EXPECT_EQ(r.count, c.count);
@@ -105,15 +105,15 @@ TEST(DataFile, FindsTheTypedNameOrNothing) {
   fs::path dir = fs::temp_directory_path() / ("clusters-find-" + std::to_string(::getpid()));
   fs::create_directories(dir / "sub");
   std::ofstream(dir / "DATA.TXT") << "1";
-  std::ofstream(dir / "данные.txt") << "1";
+  std::ofstream(dir / "данные.txt") << "2";
   const std::string d = dir.string() + "/";
-  EXPECT_EQ(FindDataFile(d + "DATA.TXT"), d + "DATA.TXT");
-  EXPECT_EQ(FindDataFile(d + "data.txt"), d + "DATA.TXT");
-  EXPECT_EQ(FindDataFile(std::string(d) + std::string("данные.txt"_cp)), d + "данные.txt");
-  EXPECT_FALSE(FindDataFile(""));
-  EXPECT_FALSE(FindDataFile(d + "sub"));
-  EXPECT_FALSE(FindDataFile(d));
-  EXPECT_FALSE(FindDataFile(d + "missing.txt"));
+  EXPECT_EQ(ReadDataFile(d + "DATA.TXT"), "1");
+  EXPECT_EQ(ReadDataFile(d + "data.txt"), "1");
+  EXPECT_EQ(ReadDataFile(std::string(d) + std::string("ДАННЫЕ.TXT"_cp)), "2");
+  EXPECT_FALSE(ReadDataFile(""));
+  EXPECT_FALSE(ReadDataFile(d + "sub"));
+  EXPECT_FALSE(ReadDataFile(d));
+  EXPECT_FALSE(ReadDataFile(d + "missing.txt"));
   fs::remove_all(dir);
 }
 

@@ -1,5 +1,5 @@
 // The DOS view of the host file system.
-#include "gw/dos_path.h"
+#include "pc/dos_view.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -8,14 +8,15 @@
 #include <algorithm>
 #include <ctime>
 
-#include "framework/file_list.h"
-#include "framework/text_case.h"
+#include "pc/host_files.h"
 
-namespace gw {
+namespace pc::dos {
 
 std::string DosRoot = "/";
 
 namespace {
+
+std::string Expand(std::string_view path, bool upper);
 
 char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 
@@ -23,15 +24,6 @@ std::string UpperLatin(std::string_view s) {
   std::string r(s);
   for (char& c : r) c = Upper(c);
   return r;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (fw::foldCase(static_cast<unsigned char>(a[i])) !=
-        fw::foldCase(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
 }
 
 std::string RootHost() {
@@ -42,24 +34,6 @@ std::string RootHost() {
 
 std::string JoinHost(const std::string& dir, const std::string& name) {
   return dir == "/" ? "/" + name : dir + "/" + name;
-}
-
-// The host name in `dir` that shows as `name` (case ignored); empty when none.
-std::string FindHostName(const std::string& dir, std::string_view name) {
-  std::string exact = fw::diskName(name);
-  struct stat st;
-  if (::stat(JoinHost(dir, exact).c_str(), &st) == 0) return exact;
-  DIR* d = ::opendir(dir.c_str());
-  if (!d) return {};
-  std::string found;
-  while (dirent* e = ::readdir(d)) {
-    if (SameName(fw::shownName(e->d_name), name)) {
-      found = e->d_name;
-      break;
-    }
-  }
-  ::closedir(d);
-  return found;
 }
 
 // Components of an expanded DOS path after "C:\".
@@ -114,53 +88,72 @@ uint32_t PackTime(const DosDateTime& d) {
 }
 
 std::string HostPath(std::string_view dosPath) {
-  std::string e = FExpand(dosPath);
+  // A new name keeps the case it was typed in.
+  std::string e = Expand(dosPath, false);
+  if (!DriveValid(e[0])) return {};
   std::string host = RootHost();
   for (const std::string& c : Components(e)) {
     if (c == ".") continue;
-    std::string h = FindHostName(host, c);
-    host = JoinHost(host, h.empty() ? fw::diskName(c) : h);
+    std::string h = files::find_entry(host, c);
+    host = JoinHost(host, h.empty() ? files::host_name(c) : h);
   }
   return host;
 }
 
-std::string GetCurDir() {
-  char buf[4096];
-  std::string cwd = ::getcwd(buf, sizeof buf) ? buf : "/";
+std::string HostFile(std::string_view dosName) {
+  std::string n(dosName);
+  std::replace(n.begin(), n.end(), '\\', '/');
+  if (n.size() >= 2 && n[1] == ':') {
+    if (Upper(n[0]) != 'C') return {};  // no such drive
+    n.erase(0, 2);
+    if (n.empty()) n = ".";
+  }
+  std::string host = files::host_name(n);
+  if (!host.empty() && host[0] == '/' && RootHost() != "/") host = RootHost() + host;
+  return files::resolve(host);
+}
+
+std::string DosPath(const std::string& hostPath) {
   std::string root = RootHost();
   std::string rel;
   if (root == "/")
-    rel = cwd;
-  else if (cwd.compare(0, root.size(), root) == 0 &&
-           (cwd.size() == root.size() || cwd[root.size()] == '/'))
-    rel = cwd.substr(root.size());
+    rel = hostPath;
+  else if (hostPath.compare(0, root.size(), root) == 0 &&
+           (hostPath.size() == root.size() || hostPath[root.size()] == '/'))
+    rel = hostPath.substr(root.size());
+  else
+    return {};
   std::string d = "C:\\";
-  for (const std::string& part : [&] {
-         std::vector<std::string> v;
-         std::string cur;
-         for (char c : rel) {
-           if (c == '/') {
-             if (!cur.empty()) v.push_back(cur);
-             cur.clear();
-           } else {
-             cur += c;
-           }
-         }
-         if (!cur.empty()) v.push_back(cur);
-         return v;
-       }()) {
-    if (d.size() > 3) d += '\\';
-    d += UpperLatin(fw::shownName(part));
+  std::size_t i = 0;
+  while (i < rel.size()) {
+    std::size_t slash = rel.find('/', i);
+    if (slash == std::string::npos) slash = rel.size();
+    if (slash > i) {
+      if (d.size() > 3) d += '\\';
+      d += UpperLatin(files::shown_name(rel.substr(i, slash - i)));
+    }
+    i = slash + 1;
   }
-  if (d.size() > 79) d = "C:\\";
+  return d;
+}
+
+std::string GetCurDir() {
+  char buf[4096];
+  std::string d = DosPath(::getcwd(buf, sizeof buf) ? buf : "/");
+  if (d.empty() || d.size() > 79) d = "C:\\";
   if (d.size() > 3) d += '\\';
   return d;
 }
 
 char GetCurDrive() { return 'C'; }
 
-std::string FExpand(std::string_view path) {
-  std::string p = UpperLatin(path);
+namespace {
+
+// FExpand, with the case of the names kept when `upper` is false.
+std::string Expand(std::string_view path, bool upper) {
+  std::string p = upper ? UpperLatin(path) : std::string(path);
+  if (p.size() >= 2 && p[1] == ':') p[0] = Upper(p[0]);
+  std::replace(p.begin(), p.end(), '/', '\\');
   std::string cur = GetCurDir();
   std::string full;
   if (p.size() >= 2 && p[1] == ':') {
@@ -196,6 +189,10 @@ std::string FExpand(std::string_view path) {
   if (out.size() > 79) out.resize(79);
   return out;
 }
+
+}  // namespace
+
+std::string FExpand(std::string_view path) { return Expand(path, true); }
 
 void FSplit(std::string_view path, std::string& dir, std::string& name, std::string& ext) {
   size_t slash = path.find_last_of("\\:");
@@ -263,24 +260,30 @@ std::vector<TSearchRec> FindFiles(std::string_view pattern, uint8_t attr) {
   ::closedir(d);
   std::sort(names.begin(), names.end());
   bool root = dir.size() <= 3;
+  std::vector<std::string> seen;  // folded names: host names differing in case show once
   for (const std::string& n : names) {
     if (n == ".") continue;
     if (n == ".." && (root || !(attr & faDirectory))) continue;
-    if (n != ".." && n[0] == '.') continue;
+    bool hidden = n != ".." && n[0] == '.';
+    if (hidden && !(attr & faHidden)) continue;
     struct stat st;
     if (::stat(JoinHost(host, n).c_str(), &st) != 0) continue;
     bool isDir = S_ISDIR(st.st_mode);
     if (isDir && !(attr & faDirectory)) continue;
-    std::string shown = fw::shownName(n);
-    if (n != ".." && !Fits83(shown)) continue;
-    if (n != ".." && !fw::wildcardMatch(wild, shown)) continue;
+    std::string shown = files::shown_name(n);
+    if (n != ".." && !Fits83(hidden ? shown.substr(1) : shown)) continue;
+    if (n != ".." && !files::wildcard_match(wild, shown)) continue;
+    std::string folded = shown;
+    for (char& c : folded) c = static_cast<char>(files::fold_case(static_cast<unsigned char>(c)));
+    if (std::find(seen.begin(), seen.end(), folded) != seen.end()) continue;
+    seen.push_back(folded);
     TSearchRec r;
     r.attr = isDir ? faDirectory : faArchive;
-    if (!isDir && ::access(JoinHost(host, n).c_str(), W_OK) != 0) r.attr |= faReadOnly;
+    if (hidden) r.attr |= faHidden;
+    if (!isDir && (st.st_mode & S_IWUSR) == 0) r.attr |= faReadOnly;
     r.time = HostTime(st.st_mtime);
     r.size = isDir ? 0 : static_cast<uint32_t>(std::min<off_t>(st.st_size, 0xFFFFFFFF));
-    r.name = isDir && n != ".." ? UpperLatin(shown) : shown;
-    if (!isDir) r.name = UpperLatin(shown);
+    r.name = n == ".." ? shown : UpperLatin(shown);
     out.push_back(r);
   }
   // ".." first among directories, as a DOS search gives it second after ".".
@@ -288,4 +291,4 @@ std::vector<TSearchRec> FindFiles(std::string_view pattern, uint8_t attr) {
   return out;
 }
 
-}  // namespace gw
+}  // namespace pc::dos

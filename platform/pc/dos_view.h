@@ -1,7 +1,8 @@
-// The DOS view of the file system that the file dialogs show: drive C: over
-// a host directory (the root by default), "\" separators, names matched
-// without regard to case, 8.3 names, attributes and packed DOS times; the
-// path routines of the dialogs (FExpand, FSplit, PathValid, ValidFileName).
+// The DOS view of the host file system: drive C: over a host directory (the
+// root by default), "\" (or "/") separators, code page 866 names over UTF-8
+// host names, names matched without regard to case (the exact one wins),
+// 8.3 names, attributes and packed DOS times, the current directory and
+// drive, and the DOS path routines (FExpand, FSplit, PathValid, ...).
 // Paths are code page 866 text of at most 79 characters.
 #pragma once
 
@@ -10,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace gw {
+namespace pc::dos {
 
 // The host directory that drive C: shows.
 extern std::string DosRoot;
@@ -25,13 +26,23 @@ struct TSearchRec {
   std::string name;  // at most 12 characters
 };
 
-// Entries matching a DOS pattern ("DIR\*.MDL"); files always, directories
-// too when `attr` has faDirectory. ".." is found except at the root. Sorted
-// as the host lists them (by name).
+// Entries matching a DOS pattern ("DIR\*.MDL"); files (read-only or not)
+// always, directories too when `attr` has faDirectory, names starting with
+// "." (hidden) only when it has faHidden. ".." is found except at the root.
+// Sorted by host name, ".." first. Read-only is the owner's write bit.
 std::vector<TSearchRec> FindFiles(std::string_view pattern, uint8_t attr);
 
-// The host path of a DOS path; an absent last name is kept as given.
+// The host path of a DOS path, each name found without regard to case;
+// names that match nothing are converted as given. Empty for a drive other
+// than C:.
 std::string HostPath(std::string_view dosPath);
+// A file name as a program or its user gives it ("DATA.VRK", "SUB\\A.TXT",
+// "C:\\X\\A.TXT"): relative names stay relative to the current directory;
+// each existing name is found without regard to case. Empty for a drive
+// other than C:.
+std::string HostFile(std::string_view dosName);
+// The DOS path of a host path; empty when it lies outside drive C:.
+std::string DosPath(const std::string& hostPath);
 
 std::string FExpand(std::string_view path);
 void FSplit(std::string_view path, std::string& dir, std::string& name, std::string& ext);
@@ -53,4 +64,4 @@ struct DosDateTime {
 DosDateTime UnpackTime(uint32_t t);
 uint32_t PackTime(const DosDateTime& d);
 
-}  // namespace gw
+}  // namespace pc::dos

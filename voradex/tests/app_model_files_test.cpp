@@ -1,0 +1,80 @@
+// Whole runs that save a model under a typed name and load it and another
+// model file back through the file dialogs, in the current directory.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "pc/host_files.h"
+#include "testing/script_run.h"
+
+int voradex_main();
+
+namespace voradex {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class ModelFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("voradex-files-" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+    old_ = fs::current_path();
+    fs::current_path(dir_);
+  }
+  void TearDown() override {
+    fs::current_path(old_);
+    fs::remove_all(dir_);
+  }
+  testing_support::RunResult Run(std::string_view script) {
+    const char* snaps = std::getenv("VORADEX_SNAPS");
+    return testing_support::run_script("voradex", &voradex_main, script,
+                                       {pc::kDefaultVirtualStart, snaps ? snaps : ""});
+  }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(dir_)) out.push_back(e.path().filename());
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+  fs::path dir_, old_;
+};
+
+TEST_F(ModelFiles, ASavedModelIsListedAndLoadsLikeAnotherFile) {
+  auto r = Run(R"(wait:100 Alt-F3 "3" Tab "1" Enter Alt-F2 "m2.MDL" Enter wait:7000)");
+  EXPECT_EQ(r.status, 3) << r.err << r.script_error;
+  // The file is in the current directory under its own name, not the DOS path.
+  ASSERT_EQ(Names(), std::vector<std::string>{"M2.MDL"});
+  EXPECT_EQ(fs::file_size(dir_ / "M2.MDL"), 967u);
+  fs::copy_file(dir_ / "M2.MDL", dir_ / "good.MDL");
+
+  // Typed in another case, with and without the extension: each load gives
+  // a model that Save As writes again.
+  struct Case {
+    const char* load;
+    const char* copy;
+  } cases[] = {
+      {R"("M2.mdl" Enter)", "one"},
+      {R"("GOOD" Enter)", "two"},
+  };
+  for (const Case& c : cases) {
+    r = Run(std::string("wait:100 F3 ") + c.load + " wait:5000 Alt-F2 \"" + c.copy +
+            "\" Enter wait:7000");
+    EXPECT_EQ(r.status, 3) << c.load << r.err << r.script_error;
+    std::string copy = pc::files::find_entry(dir_.string(), std::string(c.copy) + ".mdl");
+    ASSERT_FALSE(copy.empty()) << c.load;
+    EXPECT_EQ(Slurp(dir_ / copy), Slurp(dir_ / "M2.MDL")) << c.load;
+  }
+}
+
+}  // namespace
+}  // namespace voradex
