@@ -246,6 +246,11 @@ void TGwApplication::execProgram(const std::string& path, const std::string& cmd
   redraw();
 }
 
+TGwBackground::TGwBackground(const fw::TRect& bounds) : fw::TBackground(bounds, 0) {
+  // It lies behind every window: it must never paint over one.
+  options |= ofGwClipSiblings;
+}
+
 const fw::TPalette& TGwBackground::getPalette() const {
   static const fw::TPalette p("\x08", 1);
   return p;

@@ -62,7 +62,7 @@ class TGwApplication : private detail::ViewLayerStart, public fw::TApplication {
 // The desktop background: one palette entry (application entry 8).
 class TGwBackground : public fw::TBackground {
  public:
-  explicit TGwBackground(const fw::TRect& bounds) : fw::TBackground(bounds, 0) {}
+  explicit TGwBackground(const fw::TRect& bounds);
   const fw::TPalette& getPalette() const override;
 };
 

@@ -51,7 +51,10 @@ bool onScreen(const fw::TView& v) {
 template <typename Base, bool = std::is_base_of_v<TStreamable, Base>>
 class Stored : public Base, public TStreamable {
  public:
-  using Base::Base;
+  template <typename... A>
+  explicit Stored(A&&... a) : Base(std::forward<A>(a)...) {
+    AliasViewType(typeid(Stored), typeid(Base));
+  }
   uint16_t streamId() const override { return TStoredView(*this).streamId(); }
   void store(TStream& s) const override { TStoredView(*this).store(s); }
 };
@@ -61,7 +64,10 @@ class Stored : public Base, public TStreamable {
 template <typename Base>
 class Stored<Base, true> : public Base {
  public:
-  using Base::Base;
+  template <typename... A>
+  explicit Stored(A&&... a) : Base(std::forward<A>(a)...) {
+    AliasViewType(typeid(Stored), typeid(Base));
+  }
   uint16_t streamId() const override { return TStoredView(*this).streamId(); }
   void store(TStream& s) const override { TStoredView(*this).store(s); }
 };

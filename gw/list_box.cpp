@@ -109,6 +109,8 @@ class TGwHistoryViewer : public TGwListBox {
 };
 }  // namespace
 
+const std::type_info& TGwHistoryViewerType() { return typeid(TGwHistoryViewer); }
+
 TGwHistoryWindow::TGwHistoryWindow(const TRect& bounds, std::vector<std::string> items, bool own)
     : fw::TWindow(bounds, "", fw::wnNoNumber), ownColours(own) {
   flags = 0x80;

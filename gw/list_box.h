@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "framework/history.h"
@@ -86,5 +87,8 @@ class TGwListHistory : public TGwHistory {
   TGwHistoryWindow* initHistoryWindow(const fw::TRect& r) override;
   std::vector<std::string> list;
 };
+
+// The type of the drop-down's own list, for the bindings of cursors to it.
+const std::type_info& TGwHistoryViewerType();
 
 }  // namespace gw

@@ -133,18 +133,21 @@ void GwListViewerHandleEvent(fw::TListViewer& lv, fw::TEvent& event) {
   }
   l->fw::TView::handleEvent(event);
   ListGeometry g = l->geometry();
-  auto focus = [&](int n) {
+  auto focus = [&](int n, bool always = false) {
     if (l->range <= 0) return;
     n = std::clamp(n, 0, l->range - 1);
-    if (n != l->focused) l->focusItem(n);
+    if (n != l->focused || always) l->focusItem(n);
   };
   if (event.what == fw::evMouseDown) {
     int autos = 0;
-    bool dbl = event.mouse.doubleClick;
+    bool dbl = event.mouse.doubleClick, pressed = true;
     do {
       TPoint p = l->makeLocal(event.mouse.where);
       if (l->getExtent().contains(p)) {
-        focus(g.itemAt(p, l->topItem, l->range));
+        // The item pressed is focused even when it was already: its owner
+        // hears of it (a file list puts the name into its line).
+        focus(g.itemAt(p, l->topItem, l->range), pressed);
+        pressed = false;
       } else if (event.what == fw::evMouseAuto && ++autos % 4 == 0) {
         int r = std::max(1, g.rows());
         if (l->numCols == 1) {

@@ -155,11 +155,8 @@ uint16_t TGwMenuView::runMenu() {
     return false;
   };
   auto track = [&](const TEvent& e) {
-    int i = itemAtGlobal(e.mouse.where);
-    if (i >= 0) {
-      current = i;
-      mouseActive = true;
-    }
+    current = itemAtGlobal(e.mouse.where);
+    if (current >= 0) mouseActive = true;
   };
   auto step = [&](int dir) {
     for (int k = 0; k < n; ++k) {
@@ -174,10 +171,13 @@ uint16_t TGwMenuView::runMenu() {
     v.getEvent(e);
     switch (e.what) {
       case fw::evMouseDown:
-        if (v.mouseInView(e.mouse.where) || inParentItem(e.mouse.where)) {
+        if (inParentItem(e.mouse.where) ||
+            (v.mouseInView(e.mouse.where) && itemAtGlobal(e.mouse.where) >= 0)) {
           track(e);
           if (isHorizontal()) autoSelect = true;
         } else {
+          // Outside every item (the bar's empty end, say) the press ends the
+          // menu; the bar does not get it back, or it would reopen forever.
           action = doReturn;
         }
         break;

@@ -335,9 +335,23 @@ void groupResetCursor(TGroup& g) {
   }
 }
 
+// Draws v with its clipping against the siblings in front suspended.
+void drawUnclipped(TView& v) {
+  uint16_t save = v.options & ofGwClipSiblings;
+  v.options &= static_cast<uint16_t>(~ofGwClipSiblings);
+  v.drawView();
+  v.options |= save;
+}
+
 void groupDrawSubViews(TGroup& g, TView* p, TView* bottom) {
   if (!bottom && p) bottom = g.last;
-  if (bottom) bottom->drawView();
+  // When every view of the group follows, the bottom one (a window's frame
+  // and background) paints under them all, so that what shows through their
+  // transparent pixels is the window's own background.
+  if (bottom && p == g.first() && bottom == g.last)
+    drawUnclipped(*bottom);
+  else if (bottom)
+    bottom->drawView();
   for (TView* q = p; q && q != bottom; q = q->nextView())
     if (!(q->state & sfGwOverlay)) q->drawView();
   for (TView* q = p; q && q != bottom; q = q->nextView())
@@ -358,11 +372,72 @@ void groupChangeBounds(TGroup& g, const TRect& b) {
     bounds.b.x = bounds.a.x + w;
   }
   if (bounds == g.getBounds()) return;
-  fw::defaultRoutines().groupChangeBounds(g, bounds);
+  TGroup* owner = g.owner;
+  bool sameSize = bounds.b - bounds.a == g.size;
+  if (!owner || !sameSize || !(g.state & fw::sfFocused) || owner->first() != &g) {
+    fw::defaultRoutines().groupChangeBounds(g, bounds);
+    return;
+  }
+  // The front window moves by a block copy of what shows of it; only the
+  // strips that had no source on the screen are drawn.
+  TRect old = g.getBounds();
+  TPoint org = ScreenOrigin(*owner);
+  TRect visible = owner->getExtent();
+  visible.intersect(TRect(-org.x, -org.y, GrGetMaxX() + 1 - org.x, GrGetMaxY() + 1 - org.y));
+  TRect d = bounds;
+  d.intersect(visible);
+  TRect s = d;
+  s.move(old.a.x - bounds.a.x, old.a.y - bounds.a.y);
+  s.intersect(visible);
+  d = s;
+  d.move(bounds.a.x - old.a.x, bounds.a.y - old.a.y);
+  if (s.isEmpty()) {
+    fw::defaultRoutines().groupChangeBounds(g, bounds);
+    return;
+  }
+  {
+    TRect ss = s, ds = d;
+    ss.move(org.x, org.y);
+    ds.move(org.x, org.y);
+    TRect both = ss;
+    both.Union(ds);
+    DrawBracket bracket(both);
+    EraseCaretIn(both);
+    uint8_t op = GrGetWriteOp();
+    GrSetWriteOp(opReplace);
+    FullScreenClip();
+    GrCopyRect(GrGetPage(), ss.a.x, ss.a.y, ss.b.x - 1, ss.b.y - 1, GrGetPage(), ds.a.x, ds.a.y);
+    GrSetWriteOp(op);
+  }
+  g.setBounds(bounds);
+  // Each strip is drawn whole, its frame under its subviews (see drawSubViews).
+  const TRect strips[4] = {TRect(bounds.a.x, bounds.a.y, bounds.b.x, d.a.y),
+                           TRect(bounds.a.x, d.b.y, bounds.b.x, bounds.b.y),
+                           TRect(bounds.a.x, d.a.y, d.a.x, d.b.y),
+                           TRect(d.b.x, d.a.y, bounds.b.x, d.b.y)};
+  for (const TRect& strip : strips) {
+    if (strip.isEmpty()) continue;
+    owner->clip = strip;
+    g.drawView();
+  }
+  owner->clip = owner->getExtent();
+  g.setCursor(g.cursor.x, g.cursor.y);
+  if (g.current) g.current->setCursor(g.current->cursor.x, g.current->cursor.y);
 }
 
 void groupSetState(TGroup& g, uint16_t aState, bool enable) {
-  fw::defaultRoutines().groupSetState(g, aState, enable);
+  if (aState == fw::sfVisible && enable) {
+    // Shown: the framework's routine draws nothing, the group is drawn once.
+    int width = g.size.x;
+    g.size.x = 0;
+    g.clip = g.getExtent();
+    fw::defaultRoutines().groupSetState(g, aState, enable);
+    g.size.x = width;
+    g.clip = g.getExtent();
+    g.drawView();
+  } else {
+    fw::defaultRoutines().groupSetState(g, aState, enable);
+  }
   if (aState == fw::sfVisible && g.owner) SelectMouseCursor(g.owner);
 }
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/group.h"
@@ -33,11 +35,23 @@ bool registerIn(TGwBindRec*& list, TGwBindRec& rec) {
   return true;
 }
 
+std::unordered_map<std::type_index, const std::type_info*>& aliases() {
+  static std::unordered_map<std::type_index, const std::type_info*> m;
+  return m;
+}
+
+const std::type_info& bindingType(const fw::TView& v) {
+  auto& m = aliases();
+  auto i = m.find(std::type_index(typeid(v)));
+  return i == m.end() ? typeid(v) : *i->second;
+}
+
 void* lookup(TGwBindRec* list, const fw::TView* v) {
   if (!v) return nullptr;
+  const std::type_info& type = bindingType(*v);
   for (TGwBindRec* p = list; p; p = p->next) {
     if (!p->obj) continue;
-    if (p->view == v || (p->type && *p->type == typeid(*v))) return p->obj;
+    if (p->view == v || (p->type && *p->type == type)) return p->obj;
   }
   return nullptr;
 }
@@ -134,6 +148,10 @@ bool RegisterViewCursor(TGwBindRec& rec) { return registerIn(gCursors, rec); }
 TGwFont* GetViewFont(const fw::TView* v) {
   auto* f = static_cast<TGwFont*>(lookup(gFonts, v));
   return f ? f : SysFont;
+}
+
+void AliasViewType(const std::type_info& made, const std::type_info& as) {
+  aliases().emplace(std::type_index(made), &as);
 }
 
 TGwCursor* GetViewCursor(const fw::TView* v) {

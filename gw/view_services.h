@@ -38,6 +38,8 @@ struct TGwBindRec {
 bool RegisterViewFont(TGwBindRec& rec);
 bool RegisterViewCursor(TGwBindRec& rec);
 TGwFont* GetViewFont(const fw::TView* v);
+// A type made for loading (a stored form of a layer type) binds as that type.
+void AliasViewType(const std::type_info& made, const std::type_info& as);
 TGwCursor* GetViewCursor(const fw::TView* v);
 // A disposed cursor leaves no binding behind (the records stay linked).
 void ForgetCursorBindings(const TGwCursor* c);

@@ -48,15 +48,18 @@ fw::TDeskTop* InitDesktop(fw::TRect r) {
 
 void TModelBackground::draw() {
   int h = BackgroundBandHeight(size.y);
+  fw::TPoint org = gw::ScreenOrigin(*this);
   for (int k = 0, top = 0; top < size.y; ++k, top += h) {
     auto pattern = DitherPattern(k);
+    fw::TRect band(0, top, size.x, top + h);
+    band.move(org.x, org.y);
+    // Each band is one bar: its pattern starts at the band's top left, so
+    // that every band shows its own density whatever its height.
     gw::DrawClipped(
         fw::TRect(0, top, size.x, top + h),
-        [&](const fw::TRect& p) {
+        [&](const fw::TRect&) {
           gw::GrSetFillPattern(pattern.data(), 1, 0);
-          gw::GrSetPatternOrigin(0, 0);
-          gw::GrSetColor(1);
-          gw::GrFillRect(p.a.x, p.a.y, p.b.x - 1, p.b.y - 1);
+          gw::GrBar(band.a.x, band.a.y, band.b.x - 1, band.b.y - 1, 1);
         },
         *this);
   }
@@ -103,15 +106,6 @@ void TModelApp::writeShellMsg() {
   std::string_view hello = ShellGreeting();
   std::fwrite(hello.data(), 1, hello.size(), stdout);
   std::fflush(stdout);
-}
-
-void TModelApp::idle() {
-  // The program's line follows the context itself, menus and all.
-  fw::TStatusLine* line = statusLine;
-  statusLine = nullptr;
-  gw::TGwApplication::idle();
-  statusLine = line;
-  FollowHelpContext();
 }
 
 }  // namespace voradex

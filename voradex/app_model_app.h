@@ -8,6 +8,7 @@
 
 #include "app_gw_screens.h"
 #include "app_session.h"
+#include "app_view_bindings.h"
 #include "gw/application.h"
 #include "gw/stream.h"
 
@@ -24,7 +25,6 @@ class TModelApp : public gw::TGwApplication {
  public:
   explicit TModelApp(std::string programDir);
   void handleEvent(fw::TEvent& event) override;
-  void idle() override;
   ModelSession& Session() { return *session_; }
   // The graphics driver object, released before a DOS shell and loaded
   // again after it.
@@ -35,6 +35,7 @@ class TModelApp : public gw::TGwApplication {
 
  private:
   std::unique_ptr<gw::TStreamable> driver_;
+  ViewBindings bindings_;
   std::unique_ptr<GwScreens> screens_;
   std::unique_ptr<ModelSession> session_;
 };

@@ -9,6 +9,8 @@ namespace voradex {
 
 std::string TModelStatusLine::hint(uint16_t) { return std::string(ModelHint(context_)); }
 
+void TModelStatusLine::update() { Follow(CurrentHelpContext()); }
+
 void TModelStatusLine::Follow(uint16_t context) {
   const std::vector<fw::TStatusItem>* chosen = nullptr;
   for (const auto& d : defs)

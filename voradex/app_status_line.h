@@ -13,6 +13,8 @@ class TModelStatusLine : public gw::TGwStatusLine {
  public:
   using gw::TGwStatusLine::TGwStatusLine;
   std::string hint(uint16_t helpCtx) override;
+  // The context of the open menu item or of the view in front.
+  void update() override;
   // The keys and hint of `context`; redrawn when they change.
   void Follow(uint16_t context);
   uint16_t Context() const { return context_; }

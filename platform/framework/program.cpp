@@ -102,8 +102,12 @@ void TProgram::getEvent(TEvent& event) {
     TView* sl = statusLine;
     if ((event.what & evKeyDown) || ((event.what & evMouseDown) && firstThat([&](TView* p) {
                                                                      return p->containsMouse(event);
-                                                                   }) == sl))
+                                                                   }) == sl)) {
+      // A key typed as a dialog or menu closes meets the keys of the view
+      // now in front, not those the line showed before.
+      statusLine->update();
       sl->handleEvent(event);
+    }
   }
 }
 

@@ -29,7 +29,7 @@ class TStatusLine : public TView {
   void handleEvent(TEvent& event) override;
   const TPalette& getPalette() const override;
   // Chooses the definition for the current help context; redraws on change.
-  void update();
+  virtual void update();
   int itemAt(int x) const;  // index into items of the visible item at column x
 
   std::vector<TStatusDef> defs;

@@ -1,5 +1,6 @@
 // Whole runs that save a model under a typed name and load it and another
-// model file back through the file dialogs, in the current directory.
+// model file back through the file dialogs (typed or picked from the list),
+// in the current directory.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -57,14 +58,18 @@ TEST_F(ModelFiles, ASavedModelIsListedAndLoadsLikeAnotherFile) {
   EXPECT_EQ(fs::file_size(dir_ / "M2.MDL"), 967u);
   fs::copy_file(dir_ / "M2.MDL", dir_ / "good.MDL");
 
-  // Typed in another case, with and without the extension: each load gives
-  // a model that Save As writes again.
+  // Typed in another case, with and without the extension, and picked from
+  // the list: each load gives a model that Save As writes again.
   struct Case {
     const char* load;
     const char* copy;
   } cases[] = {
       {R"("M2.mdl" Enter)", "one"},
       {R"("GOOD" Enter)", "two"},
+      // Enter on the wildcard puts the list in front with its first entry
+      // (good.mdl) in the line; Down picks the next.
+      {R"(Enter Enter)", "three"},
+      {R"(Enter Down Enter)", "four"},
   };
   for (const Case& c : cases) {
     r = Run(std::string("wait:100 F3 ") + c.load + " wait:5000 Alt-F2 \"" + c.copy +
