@@ -2,9 +2,14 @@
 // exec to its first complete frame (the frame ends by showing the cursor) and
 // the bytes it writes for single keystrokes.
 //
-//   ptybench PROGRAM [RUNS] [KEYS]   (KEYS: characters sent one at a time)
+//   ptybench PROGRAM [RUNS] [KEYS]
+//
+// KEYS: characters sent one at a time; or, when it holds a space, key names
+// (Enter Esc F10 Up Down Left Right, or a character) where those before a
+// "|" only bring the program to the screen measured.
 #include <poll.h>
 #include <pty.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -37,6 +42,53 @@ std::string read_quiet(int fd, int quiet_ms) {
   }
 }
 
+// A key name as an xterm sends it.
+std::string key_bytes(const std::string& name) {
+  if (name == "Enter") return "\r";
+  if (name == "Esc") return "\x1b";
+  if (name == "F10") return "\x1b[21~";
+  if (name == "Up") return "\x1b[A";
+  if (name == "Down") return "\x1b[B";
+  if (name == "Right") return "\x1b[C";
+  if (name == "Left") return "\x1b[D";
+  return name;
+}
+
+// The keys to bring the program to its screen, and the keys measured.
+void split_keys(const std::string& spec, std::vector<std::string>& setup,
+                std::vector<std::string>& measured) {
+  if (spec.find(' ') == std::string::npos) {
+    for (char c : spec) measured.push_back(std::string(1, c));
+    return;
+  }
+  bool after_bar = spec.find('|') == std::string::npos;
+  size_t i = 0;
+  while (i < spec.size()) {
+    size_t j = spec.find(' ', i);
+    if (j == std::string::npos) j = spec.size();
+    std::string tok = spec.substr(i, j - i);
+    i = j + 1;
+    if (tok.empty()) continue;
+    if (tok == "|") {
+      after_bar = true;
+      continue;
+    }
+    (after_bar ? measured : setup).push_back(key_bytes(tok));
+  }
+}
+
+// Esc ends the benchmark programs; others are told to stop.
+void end_child(pid_t pid, int master) {
+  [[maybe_unused]] ssize_t w = write(master, "\x1b", 1);
+  int status;
+  for (int i = 0; i < 50; ++i) {
+    if (waitpid(pid, &status, WNOHANG) == pid) return;
+    read_quiet(master, 10);
+  }
+  kill(pid, SIGTERM);
+  waitpid(pid, &status, 0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -45,7 +97,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   int runs = argc > 2 ? std::atoi(argv[2]) : 20;
-  std::string keys = argc > 3 ? argv[3] : "xyxy";
+  std::vector<std::string> setup, keys;
+  split_keys(argc > 3 ? argv[3] : "xyxy", setup, keys);
   const std::string end_of_frame = "\x1b[?25h";
   std::vector<double> first;
   std::vector<size_t> per_key;
@@ -67,7 +120,7 @@ int main(int argc, char** argv) {
     }
     std::string got;
     char buf[8192];
-    while (got.find(end_of_frame) == std::string::npos) {
+    while (got.find(end_of_frame) == std::string::npos && now_ms() - t0 < 5000) {
       pollfd p{master, POLLIN, 0};
       if (poll(&p, 1, 5000) <= 0) break;
       ssize_t n = read(master, buf, sizeof buf);
@@ -77,14 +130,16 @@ int main(int argc, char** argv) {
     first.push_back(now_ms() - t0);
     read_quiet(master, 50);
     if (r == 0) {
-      for (char k : keys) {
-        [[maybe_unused]] ssize_t w = write(master, &k, 1);
+      for (const std::string& k : setup) {
+        [[maybe_unused]] ssize_t w = write(master, k.data(), k.size());
+        read_quiet(master, 300);
+      }
+      for (const std::string& k : keys) {
+        [[maybe_unused]] ssize_t w = write(master, k.data(), k.size());
         per_key.push_back(read_quiet(master, 100).size());
       }
     }
-    [[maybe_unused]] ssize_t w = write(master, "\x1b", 1);
-    int status;
-    waitpid(pid, &status, 0);
+    end_child(pid, master);
     close(master);
   }
   std::sort(first.begin(), first.end());

@@ -23,6 +23,12 @@ function(suite_program name)
   # What the window module calls back into (see platform/pc/window_module.h).
   target_link_options(${name} PRIVATE "LINKER:--dynamic-list=${PC_WINDOW_EXPORTS}")
   set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${PC_WINDOW_EXPORTS})
+  # The C++ run time inside the program: it starts faster and smaller. (The
+  # window module brings its own; no exception passes between the two.) The
+  # sanitizers want the shared one.
+  if(NOT SUITE_SANITIZE AND NOT SUITE_FUZZ)
+    target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)
+  endif()
   set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAMS ${name})
 endfunction()
 

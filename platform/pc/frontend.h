@@ -25,6 +25,10 @@ class FrontEnd {
   virtual void finish(Machine& m, int status) = 0;
   // Graphics modes can be seen (a terminal shows only text).
   virtual bool shows_graphics() const { return true; }
+  // The user closed the front end (a window's close button, or the window
+  // destroyed from outside): the machine then ends the program with status 0.
+  // Front ends return to the machine for that rather than throw from inside.
+  virtual bool closed() const { return false; }
 };
 
 }  // namespace pc

@@ -13,6 +13,10 @@ void exit_program(int status) { throw ProgramExit{status}; }
 
 void Machine::exit(int status) { throw ProgramExit{status}; }
 
+void Machine::end_if_closed() {
+  if (fe_->closed()) throw ProgramExit{0};
+}
+
 void Machine::set_text_mode(int mode) {
   video_mode_ = (mode == 7) ? 7 : 3;
   text.set_mode(video_mode_);
@@ -26,6 +30,7 @@ Key Machine::read_key() {
     while (mouse.next(ev)) {
     }
     fe_->wait_input(*this, -1);
+    end_if_closed();
   }
   Key k = keys_.front();
   keys_.pop_front();
@@ -34,7 +39,10 @@ Key Machine::read_key() {
 }
 
 bool Machine::key_available() {
-  if (keys_.empty()) fe_->poll_input(*this);
+  if (keys_.empty()) {
+    fe_->poll_input(*this);
+    end_if_closed();
+  }
   return !keys_.empty();
 }
 
@@ -53,6 +61,7 @@ void Machine::wait_input(int timeout_ms) {
     ~Reset() { flag = false; }
   } reset{mouse_awaited_};
   fe_->wait_input(*this, timeout_ms);
+  end_if_closed();
 }
 
 void Machine::push_mouse(MouseEvent ev) {
@@ -63,7 +72,9 @@ void Machine::push_mouse(MouseEvent ev) {
 }
 
 void Machine::delay(int ms) {
-  if (ms > 0) fe_->delay(*this, ms);
+  if (ms <= 0) return;
+  fe_->delay(*this, ms);
+  end_if_closed();
 }
 
 void Machine::idle() {
@@ -71,7 +82,9 @@ void Machine::idle() {
   // for mouse events it never reads.
   if (!keys_.empty()) return;
   fe_->poll_input(*this);
+  end_if_closed();
   if (keys_.empty()) fe_->wait_input(*this, 55);
+  end_if_closed();
 }
 
 void Machine::sound(int hz) {
@@ -79,6 +92,7 @@ void Machine::sound(int hz) {
   speaker.hz = hz;
   speaker.log.push_back({clock.now_ms(), hz});
   fe_->sound(*this, hz);
+  end_if_closed();
 }
 
 }  // namespace pc

@@ -87,6 +87,9 @@ class Machine {
   [[noreturn]] void exit(int status);
 
  private:
+  // Ends the program when the user closed the front end.
+  void end_if_closed();
+
   std::string program_name_;
   FrontEnd* fe_ = nullptr;
   int video_mode_ = 3;

@@ -40,7 +40,12 @@ class TerminalFrontEnd : public FrontEnd {
   }
 
   void poll_input(Machine& m) override {
-    if (m.clock.now_ms() - last_present_ms_ >= kPollPresentMs) present(m);
+    uint64_t now = m.clock.now_ms();
+    if (now - last_present_ms_ >= kPollPresentMs) present(m);
+    // A computation may poll for keys at every step: look at the terminal
+    // at most once a millisecond.
+    if (now == last_look_ms_) return;
+    last_look_ms_ = now;
     pump(m, 0, true);
   }
 
@@ -189,6 +194,7 @@ class TerminalFrontEnd : public FrontEnd {
   std::string notice_;
   char prev_out_ = 0;
   uint64_t last_present_ms_ = 0;
+  uint64_t last_look_ms_ = UINT64_MAX;
   uint64_t last_bell_ms_ = UINT64_MAX;
   uint64_t pending_since_ = UINT64_MAX;
 };

@@ -22,6 +22,9 @@
 
 // Last: the X headers it brings define names such as None.
 #include <SDL2/SDL_syswm.h>
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/keysym.h>
+#endif
 
 namespace pc {
 namespace {
@@ -59,6 +62,13 @@ class SquareWave {
   void tick(uint64_t now) {
     if (dev_ && silent_since_ != UINT64_MAX && now >= silent_since_ + kAudioLingerMs) shut();
   }
+  void shut() {
+    if (!dev_) return;
+    SDL_CloseAudioDevice(dev_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    dev_ = 0;
+    silent_since_ = UINT64_MAX;
+  }
 
  private:
   void open() {
@@ -74,13 +84,6 @@ class SquareWave {
       dev_ = SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0);
     // No sound here: stay silent rather than try again at every tone.
     if (!dev_) failed_ = true;
-  }
-  void shut() {
-    if (!dev_) return;
-    SDL_CloseAudioDevice(dev_);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    dev_ = 0;
-    silent_since_ = UINT64_MAX;
   }
   static void fill(void* self, Uint8* stream, int len) {
     auto* w = static_cast<SquareWave*>(self);
@@ -124,13 +127,19 @@ class WindowFrontEnd : public FrontEnd {
     watch_x_window();
   }
   ~WindowFrontEnd() override {
+    // A window destroyed from outside takes the display's state with it:
+    // touching it again only earns errors, so it is left for the exit.
+    if (gone_) return;
+    wave_.shut();
     close();
     SDL_Quit();
   }
 
+  bool closed() const override { return closed_; }
+
   void wait_input(Machine& m, int timeout_ms) override {
     present(m);
-    if (m.awaited_input_queued()) return;
+    if (closed_ || m.awaited_input_queued()) return;
     pump(m, timeout_ms, true);
   }
 
@@ -149,7 +158,7 @@ class WindowFrontEnd : public FrontEnd {
     }
     uint64_t now = m.clock.now_ms();
     uint64_t end = start + static_cast<uint64_t>(ms);
-    if (end > now) pump(m, static_cast<int>(end - now), false);
+    if (end > now && !closed_) pump(m, static_cast<int>(end - now), false);
   }
 
   void sound(Machine& m, int hz) override { wave_.set(hz, m.clock.now_ms()); }
@@ -195,6 +204,12 @@ class WindowFrontEnd : public FrontEnd {
     XErrorHandlerFn prev = set_handler(&on_x_error);
     if (prev != &on_x_error) g_previous_x_handler = prev;
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    // Key codes are the Linux ones plus 8 where Home, Up and Left sit there.
+    auto to_keycode = reinterpret_cast<unsigned char (*)(Display*, unsigned long)>(
+        dlsym(x11, "XKeysymToKeycode"));
+    Display* d = info.info.x11.display;
+    x_keys_ = to_keycode && to_keycode(d, XK_Home) == 110 && to_keycode(d, XK_Up) == 111 &&
+              to_keycode(d, XK_Left) == 113;
 #endif
   }
 
@@ -266,41 +281,79 @@ class WindowFrontEnd : public FrontEnd {
     }
   }
 
+#if defined(SDL_VIDEO_DRIVER_X11)
+  // The modifiers held at an X key event (SDL's state may have moved on by
+  // the time the event is handled); the side of Shift as SDL last saw it.
+  static uint16_t mods_of_x(unsigned state) {
+    uint16_t m = 0;
+    if (state & ShiftMask) {
+      m |= SDL_GetModState() & KMOD_SHIFT;
+      if (!(m & KMOD_SHIFT)) m |= KMOD_LSHIFT;
+    }
+    if (state & ControlMask) m |= KMOD_LCTRL;
+    if (state & Mod1Mask) m |= KMOD_LALT;
+    if (state & Mod2Mask) m |= KMOD_NUM;
+    if (state & LockMask) m |= KMOD_CAPS;
+    return m;
+  }
+#endif
+
+  void key_down(Machine& m, SDL_Scancode code, uint16_t mods) {
+    m.set_shift_flags(
+        static_cast<uint8_t>((m.shift_flags() & kInsertOn) | window_keys::shift_flags(mods)));
+    auto k = window_keys::from_key_event(code, mods);
+    skip_text_ = k.has_value();
+    if (!k) return;
+    if (k->scan == scan::kIns && k->extended())
+      m.set_shift_flags(static_cast<uint8_t>(m.shift_flags() ^ kInsertOn));
+    key(m, *k);
+  }
+
   void key(Machine& m, Key k) {
     if (k.brk) m.break_pending = true;
     m.push_key(k);
   }
 
-  [[noreturn]] void closed(Machine& m) {
-    close();
-    m.exit(0);
+  // Closed by the user or from outside: the machine ends the program when
+  // this returns to it (no exception leaves the module).
+  void end(bool destroyed) {
+    closed_ = true;
+    gone_ = destroyed;
+    if (destroyed) {
+      win_ = nullptr, surface_ = nullptr;
+    } else {
+      close();
+    }
   }
 
   void handle(Machine& m, const SDL_Event& e) {
     switch (e.type) {
       case SDL_QUIT:
-        closed(m);
+        end(false);
+        break;
 #if defined(SDL_VIDEO_DRIVER_X11)
       case SDL_SYSWMEVENT: {
+        if (e.syswm.msg->subsystem != SDL_SYSWM_X11) break;
         const XEvent& x = e.syswm.msg->msg.x11.event;
-        if (e.syswm.msg->subsystem == SDL_SYSWM_X11 && x.type == DestroyNotify &&
-            x.xdestroywindow.window == x_window_ && x_window_ == current_x_window())
-          closed(m);
+        if (x.type == DestroyNotify && x.xdestroywindow.window == x_window_ &&
+            x_window_ == current_x_window())
+          end(true);
+        // The key's place from the server: under some layouts SDL knows no
+        // scan code for letter keys and reports only the text they type.
+        if (x.type == KeyPress && x_keys_)
+          key_down(m, window_keys::from_linux_key(static_cast<int>(x.xkey.keycode) - 8),
+                   mods_of_x(x.xkey.state));
         break;
       }
 #endif
-      case SDL_KEYDOWN: {
-        uint16_t mods = e.key.keysym.mod;
-        m.set_shift_flags(
-            static_cast<uint8_t>((m.shift_flags() & kInsertOn) | window_keys::shift_flags(mods)));
-        auto k = window_keys::from_key_event(e.key.keysym.scancode, mods);
-        skip_text_ = k.has_value();
-        if (!k) break;
-        if (k->scan == scan::kIns && k->extended())
-          m.set_shift_flags(static_cast<uint8_t>(m.shift_flags() ^ kInsertOn));
-        key(m, *k);
+      case SDL_KEYDOWN:
+        if (x_keys_) {
+          m.set_shift_flags(static_cast<uint8_t>((m.shift_flags() & kInsertOn) |
+                                                 window_keys::shift_flags(e.key.keysym.mod)));
+        } else {
+          key_down(m, e.key.keysym.scancode, e.key.keysym.mod);
+        }
         break;
-      }
       case SDL_KEYUP:
         m.set_shift_flags(static_cast<uint8_t>((m.shift_flags() & kInsertOn) |
                                                window_keys::shift_flags(e.key.keysym.mod)));
@@ -353,9 +406,9 @@ class WindowFrontEnd : public FrontEnd {
   void pump(Machine& m, int timeout_ms, bool until_input) {
     uint64_t start = m.clock.now_ms();
     SDL_Event e;
-    while (SDL_PollEvent(&e)) handle(m, e);
+    while (!closed_ && SDL_PollEvent(&e)) handle(m, e);
     for (;;) {
-      if (until_input && m.awaited_input_queued()) return;
+      if (closed_ || (until_input && m.awaited_input_queued())) return;
       uint64_t now = m.clock.now_ms();
       wave_.tick(now);
       int wait = -1;
@@ -373,7 +426,7 @@ class WindowFrontEnd : public FrontEnd {
         continue;
       }
       handle(m, e);
-      while (SDL_PollEvent(&e)) handle(m, e);
+      while (!closed_ && SDL_PollEvent(&e)) handle(m, e);
     }
   }
 
@@ -389,6 +442,8 @@ class WindowFrontEnd : public FrontEnd {
   uint64_t frame_ms_ = kFrameMs, poll_present_ms_ = 16;
   uint64_t last_present_ms_ = 0;
   bool skip_text_ = false;
+  bool closed_ = false, gone_ = false;
+  bool x_keys_ = false;  // keys taken from the X server's key codes
   unsigned buttons_ = 0;
   int last_mx_ = -1, last_my_ = -1;
 };

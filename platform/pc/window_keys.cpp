@@ -3,6 +3,7 @@
 
 #include <SDL2/SDL_scancode.h>
 
+#include <iterator>
 #include <string>
 
 namespace pc::window_keys {
@@ -92,6 +93,93 @@ char us_char(SDL_Scancode code) {
 }
 
 }  // namespace
+
+SDL_Scancode from_linux_key(int code) {
+  // The main block's Linux codes are the PC's scan codes.
+  static constexpr SDL_Scancode kMain[] = {
+      SDL_SCANCODE_UNKNOWN,     SDL_SCANCODE_ESCAPE,
+      SDL_SCANCODE_1,           SDL_SCANCODE_2,
+      SDL_SCANCODE_3,           SDL_SCANCODE_4,
+      SDL_SCANCODE_5,           SDL_SCANCODE_6,
+      SDL_SCANCODE_7,           SDL_SCANCODE_8,
+      SDL_SCANCODE_9,           SDL_SCANCODE_0,
+      SDL_SCANCODE_MINUS,       SDL_SCANCODE_EQUALS,
+      SDL_SCANCODE_BACKSPACE,   SDL_SCANCODE_TAB,
+      SDL_SCANCODE_Q,           SDL_SCANCODE_W,
+      SDL_SCANCODE_E,           SDL_SCANCODE_R,
+      SDL_SCANCODE_T,           SDL_SCANCODE_Y,
+      SDL_SCANCODE_U,           SDL_SCANCODE_I,
+      SDL_SCANCODE_O,           SDL_SCANCODE_P,
+      SDL_SCANCODE_LEFTBRACKET, SDL_SCANCODE_RIGHTBRACKET,
+      SDL_SCANCODE_RETURN,      SDL_SCANCODE_LCTRL,
+      SDL_SCANCODE_A,           SDL_SCANCODE_S,
+      SDL_SCANCODE_D,           SDL_SCANCODE_F,
+      SDL_SCANCODE_G,           SDL_SCANCODE_H,
+      SDL_SCANCODE_J,           SDL_SCANCODE_K,
+      SDL_SCANCODE_L,           SDL_SCANCODE_SEMICOLON,
+      SDL_SCANCODE_APOSTROPHE,  SDL_SCANCODE_GRAVE,
+      SDL_SCANCODE_LSHIFT,      SDL_SCANCODE_BACKSLASH,
+      SDL_SCANCODE_Z,           SDL_SCANCODE_X,
+      SDL_SCANCODE_C,           SDL_SCANCODE_V,
+      SDL_SCANCODE_B,           SDL_SCANCODE_N,
+      SDL_SCANCODE_M,           SDL_SCANCODE_COMMA,
+      SDL_SCANCODE_PERIOD,      SDL_SCANCODE_SLASH,
+      SDL_SCANCODE_RSHIFT,      SDL_SCANCODE_KP_MULTIPLY,
+      SDL_SCANCODE_LALT,        SDL_SCANCODE_SPACE,
+      SDL_SCANCODE_CAPSLOCK,    SDL_SCANCODE_F1,
+      SDL_SCANCODE_F2,          SDL_SCANCODE_F3,
+      SDL_SCANCODE_F4,          SDL_SCANCODE_F5,
+      SDL_SCANCODE_F6,          SDL_SCANCODE_F7,
+      SDL_SCANCODE_F8,          SDL_SCANCODE_F9,
+      SDL_SCANCODE_F10,         SDL_SCANCODE_NUMLOCKCLEAR,
+      SDL_SCANCODE_SCROLLLOCK,  SDL_SCANCODE_KP_7,
+      SDL_SCANCODE_KP_8,        SDL_SCANCODE_KP_9,
+      SDL_SCANCODE_KP_MINUS,    SDL_SCANCODE_KP_4,
+      SDL_SCANCODE_KP_5,        SDL_SCANCODE_KP_6,
+      SDL_SCANCODE_KP_PLUS,     SDL_SCANCODE_KP_1,
+      SDL_SCANCODE_KP_2,        SDL_SCANCODE_KP_3,
+      SDL_SCANCODE_KP_0,        SDL_SCANCODE_KP_PERIOD,
+  };
+  if (code >= 0 && code < static_cast<int>(std::size(kMain))) return kMain[code];
+  switch (code) {
+    case 87:
+      return SDL_SCANCODE_F11;
+    case 88:
+      return SDL_SCANCODE_F12;
+    case 96:
+      return SDL_SCANCODE_KP_ENTER;
+    case 97:
+      return SDL_SCANCODE_RCTRL;
+    case 98:
+      return SDL_SCANCODE_KP_DIVIDE;
+    case 100:
+      return SDL_SCANCODE_RALT;
+    case 102:
+      return SDL_SCANCODE_HOME;
+    case 103:
+      return SDL_SCANCODE_UP;
+    case 104:
+      return SDL_SCANCODE_PAGEUP;
+    case 105:
+      return SDL_SCANCODE_LEFT;
+    case 106:
+      return SDL_SCANCODE_RIGHT;
+    case 107:
+      return SDL_SCANCODE_END;
+    case 108:
+      return SDL_SCANCODE_DOWN;
+    case 109:
+      return SDL_SCANCODE_PAGEDOWN;
+    case 110:
+      return SDL_SCANCODE_INSERT;
+    case 111:
+      return SDL_SCANCODE_DELETE;
+    case 119:
+      return SDL_SCANCODE_PAUSE;
+    default:
+      return SDL_SCANCODE_UNKNOWN;
+  }
+}
 
 uint8_t shift_flags(uint16_t m) {
   uint8_t s = 0;

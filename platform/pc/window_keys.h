@@ -23,6 +23,10 @@ std::optional<Key> from_key_event(SDL_Scancode code, uint16_t mods);
 template <class F>
 void from_text(std::string_view utf8, F&& deliver);
 
+// The key of a Linux input key code (an X server's evdev key code less 8),
+// for servers that tell the key but not, under some layouts, its scan code.
+SDL_Scancode from_linux_key(int code);
+
 // BIOS shift flags for SDL modifier state.
 uint8_t shift_flags(uint16_t mods);
 

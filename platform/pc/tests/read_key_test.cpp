@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "pc/machine.h"
+#include "pc/program.h"
 #include "testing/script_run.h"
 
 namespace {
@@ -39,6 +40,42 @@ TEST(ReadKey, UnreadMouseEventsAreFoldedIntoTheState) {
   EXPECT_EQ(m.mouse.queue.size(), pc::Machine::kMouseQueueLimit);
   EXPECT_EQ(m.mouse.x, 9);  // the last one folded
   EXPECT_EQ(m.mouse.queue.front().x, 10);
+}
+
+// A front end the user closes while the program waits or pauses.
+class ClosingFrontEnd : public pc::FrontEnd {
+ public:
+  void wait_input(pc::Machine&, int) override { closed_ = true; }
+  void poll_input(pc::Machine&) override {}
+  void delay(pc::Machine&, int) override { closed_ = true; }
+  void finish(pc::Machine&, int status) override { finished = status; }
+  bool closed() const override { return closed_; }
+  int finished = -1;
+
+ private:
+  bool closed_ = false;
+};
+
+TEST(ReadKey, ClosingTheFrontEndEndsTheProgramWhereverItWaits) {
+  pc::ProgramEntry entries[] = {
+      [] { return int(pc::machine().read_key().ch) + 100; },
+      [] {
+        while (!pc::machine().key_available()) pc::machine().idle();
+        return 101;
+      },
+      []() -> int {
+        for (;;) pc::machine().delay(10);
+      },
+      []() -> int {
+        for (;;) pc::machine().wait_input(50);
+      },
+  };
+  for (auto entry : entries) {
+    pc::Machine m("close");
+    ClosingFrontEnd fe;
+    EXPECT_EQ(pc::run_on(m, fe, entry), 0);
+    EXPECT_EQ(fe.finished, 0);
+  }
 }
 
 }  // namespace

@@ -54,6 +54,26 @@ TEST(WindowKeys, KeyEventsByThePlaceOfTheKey) {
   EXPECT_FALSE(window_keys::from_key_event(SDL_SCANCODE_KP_5, 0));
 }
 
+// Linux key codes are the PC's own scan codes in the main block.
+TEST(WindowKeys, LinuxKeyCodes) {
+  struct Case {
+    int code;
+    SDL_Scancode want;
+  } cases[] = {
+      {1, SDL_SCANCODE_ESCAPE},   {2, SDL_SCANCODE_1},         {11, SDL_SCANCODE_0},
+      {30, SDL_SCANCODE_A},       {33, SDL_SCANCODE_F},        {45, SDL_SCANCODE_X},
+      {68, SDL_SCANCODE_F10},     {75, SDL_SCANCODE_KP_4},     {83, SDL_SCANCODE_KP_PERIOD},
+      {88, SDL_SCANCODE_F12},     {96, SDL_SCANCODE_KP_ENTER}, {105, SDL_SCANCODE_LEFT},
+      {111, SDL_SCANCODE_DELETE}, {119, SDL_SCANCODE_PAUSE},   {500, SDL_SCANCODE_UNKNOWN}};
+  for (const auto& c : cases) EXPECT_EQ(window_keys::from_linux_key(c.code), c.want) << c.code;
+  // The scan code a PC gives for the key is the code itself.
+  for (int code : {16, 30, 44, 50}) {
+    auto k = window_keys::from_key_event(window_keys::from_linux_key(code), KMOD_LALT);
+    ASSERT_TRUE(k) << code;
+    EXPECT_EQ(k->scan, code);
+  }
+}
+
 TEST(WindowKeys, TypedTextTakesTheRussianLayout) {
   std::vector<Key> got;
   window_keys::from_text("aН1", [&](Key k) { got.push_back(k); });
