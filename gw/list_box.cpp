@@ -2,6 +2,7 @@
 #include "gw/list_box.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "framework/group.h"
 #include "gw/font.h"
@@ -35,16 +36,21 @@ void TGwListBox::newList(std::vector<std::string> aList) {
   drawView();
 }
 
+// A dialog's data record packs its controls' slices one after the other, so
+// the list's slice may lie at any address: it is copied, never cast.
 void TGwListBox::getData(void* rec) {
-  auto* r = static_cast<TListBoxRec*>(rec);
-  if (r->items) *r->items = list;
-  r->selection = static_cast<uint16_t>(focused);
+  TListBoxRec r;
+  std::memcpy(&r, rec, sizeof r);
+  if (r.items) *r.items = list;
+  r.selection = static_cast<uint16_t>(focused);
+  std::memcpy(rec, &r, sizeof r);
 }
 
 void TGwListBox::setData(const void* rec) {
-  auto* r = static_cast<const TListBoxRec*>(rec);
-  newList(r->items ? *r->items : std::vector<std::string>{});
-  if (range > 0) focusItem(std::min<int>(r->selection, range - 1));
+  TListBoxRec r;
+  std::memcpy(&r, rec, sizeof r);
+  newList(r.items ? *r.items : std::vector<std::string>{});
+  if (range > 0) focusItem(std::min<int>(r.selection, range - 1));
   drawView();
 }
 

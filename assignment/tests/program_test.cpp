@@ -114,6 +114,12 @@ TEST(Program, LongDirectoryNamesAreCutToTheirColumn) {
   expect_at(s.r.row("dirs", 5), 43, " b\\            ");
 }
 
+TEST(Program, TheDirectoryDialogListsTheTaskFilesBelowItsDirectories) {
+  auto s = run_in_dir("Enter Enter Down Down Down Enter Enter snap:dirs",
+                      {{"ONE.DQR", "1  2    4.00   3.00   2.00   1.00 "}}, {"sub"});
+  expect_at(s.r.row("dirs", 18), 13, " one.dqr      ");
+}
+
 TEST(Program, EditStartsWithTheCostsAndAsksOnEsc) {
   auto s = run_in_dir(std::string(kNew2) +
                       "Down Enter snap:edit \"7\" Esc snap:ask \"n\" Esc \"y\" snap:back");
