@@ -26,14 +26,17 @@ bool altvyb_reads(std::string_view bytes) {
       std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), m);
 }
 
-// The desk's editor saves any text under any name, *.dat too; a task file
-// always holds control bytes (its lengths and words), a text need not.
+// The desk's editor saves any text under any name, *.dat too, and may have
+// loaded a task file as text first. A task file holds control bytes (its
+// lengths and words) and no line ends (its strings are single fields); what
+// has line ends or only text bytes is the editor's.
 bool kvordesk_reads(std::string_view bytes) {
   bool text = std::all_of(bytes.begin(), bytes.end(), [](char c) {
     auto b = static_cast<unsigned char>(c);
     return b >= 0x20 || b == '\t' || b == '\r' || b == '\n' || b == 0x1A;
   });
-  return text || kvordesk::loadTaskBytes(bytes);
+  bool lines = bytes.find("\r\n") != std::string_view::npos;
+  return text || lines || kvordesk::loadTaskBytes(bytes);
 }
 
 }  // namespace
