@@ -2,19 +2,26 @@
 // (caret blink, timer ticks, the graphic mouse and its cursor choice).
 #include "gw/application.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "framework/menu_view.h"
 #include "framework/status_line.h"
+#include "framework/sys_hooks.h"
 #include "gw/bgi_driver.h"
 #include "gw/bitmap_font.h"
 #include "gw/dialog_stream.h"
+#include "gw/dos_exec.h"
 #include "gw/event_driver.h"
 #include "gw/frame.h"
 #include "gw/icon.h"
+#include "gw/menu_stream.h"
 #include "gw/primitives.h"
 #include "gw/resource_file.h"
+#include "gw/sys_error.h"
+#include "gw/tile_layout.h"
 #include "gw/view_layer.h"
 #include "gw/view_services.h"
 #include "pc/video.h"
@@ -23,6 +30,37 @@ namespace gw {
 
 namespace {
 std::unique_ptr<TGwResourceFile> gOwnResources;
+fw::HeapErrorFunc gHeapErrorBefore = nullptr;
+fw::SysErrorFunc gSysErrorBefore = nullptr;
+
+// The desktop's visible tileable windows, front-most first.
+std::vector<fw::TView*> tileable(fw::TDeskTop& d) {
+  std::vector<fw::TView*> out;
+  d.forEach([&](fw::TView* v) {
+    if ((v->options & fw::ofTileable) && (v->state & fw::sfVisible)) out.push_back(v);
+  });
+  return out;
+}
+
+// Each view to its rectangle without being drawn; then the desktop once.
+void moveUnseen(fw::TDeskTop& d, const std::vector<fw::TView*>& views,
+                const std::vector<fw::TRect>& rects) {
+  for (size_t i = 0; i < views.size(); ++i) {
+    fw::TView* v = views[i];
+    v->state &= ~fw::sfVisible;
+    fw::TRect r = rects[i];
+    v->locate(r);
+    v->state |= fw::sfVisible;
+  }
+  d.redraw();
+}
+}  // namespace
+
+int GwHeapError(size_t size) {
+  if (size == 0) return 1;
+  const int before = gHeapErrorBefore ? gHeapErrorBefore(size) : 1;
+  if (before == 2) return 2;
+  return ResourceFile ? ResourceFile->freeUnused(static_cast<uint32_t>(size)) : 1;
 }
 
 detail::ViewLayerStart::ViewLayerStart(uint8_t mode) { InitViewLayer(mode); }
@@ -36,6 +74,10 @@ TGwApplication::TGwApplication(uint8_t aMode, fw::StatusLineBuilder statusLine,
   options = 0;
   fw::TWindow::minWinSize = {2, 2};
   fw::TView::shadowSize = {0, 0};
+  gSysErrorBefore = fw::sysErrorFunc;
+  fw::sysErrorFunc = &GwSysError;
+  gHeapErrorBefore = fw::heapError;
+  fw::heapError = &GwHeapError;
   ShowWaitCursor();
   InitResourceFile();
   InitSysFont();
@@ -49,6 +91,8 @@ TGwApplication::TGwApplication(uint8_t aMode, fw::StatusLineBuilder statusLine,
 }
 
 TGwApplication::~TGwApplication() {
+  fw::heapError = gHeapErrorBefore;
+  fw::sysErrorFunc = gSysErrorBefore ? gSysErrorBefore : &fw::DefaultSysError;
   DoneViewLayer();
   if (ResourceFile && ResourceFile == gOwnResources.get()) {
     ResourceFile = nullptr;
@@ -132,7 +176,74 @@ void TGwApplication::handleEvent(fw::TEvent& event) {
     clearEvent(event);
     return;
   }
-  fw::TApplication::handleEvent(event);
+  fw::TProgram::handleEvent(event);
+  if (event.what != fw::evCommand) return;
+  switch (event.message.command) {
+    case fw::cmTile:
+      tile();
+      break;
+    case fw::cmCascade:
+      cascade();
+      break;
+    case fw::cmDosShell:
+      dosShell();
+      break;
+    default:
+      return;
+  }
+  clearEvent(event);
+}
+
+fw::TRect TGwApplication::getTileRect() { return deskTop ? deskTop->getExtent() : fw::TRect(); }
+
+void TGwApplication::cascade() {
+  if (!deskTop) return;
+  std::vector<fw::TView*> views = tileable(*deskTop);
+  if (views.empty()) return;
+  fw::TPoint mn, mx;
+  views.back()->sizeLimits(mn, mx);
+  // Index 0 is the back-most window, so the front-most lands furthest in.
+  std::vector<fw::TView*> backFirst(views.rbegin(), views.rend());
+  auto rects =
+      CascadeRects(getTileRect(), static_cast<int>(views.size()), mn, FrameBorder, FrameTitle);
+  if (!rects) return deskTop->tileError();
+  moveUnseen(*deskTop, backFirst, *rects);
+}
+
+void TGwApplication::tile() {
+  if (!deskTop) return;
+  std::vector<fw::TView*> views = tileable(*deskTop);
+  if (views.empty()) return;
+  std::vector<fw::TView*> backFirst(views.rbegin(), views.rend());
+  auto rects = TileRects(getTileRect(), static_cast<int>(views.size()), false);
+  if (!rects) return deskTop->tileError();
+  moveUnseen(*deskTop, backFirst, *rects);
+}
+
+void TGwApplication::dosShell() {
+  const char* comspec = std::getenv("COMSPEC");
+  const char* shell = std::getenv("SHELL");
+  std::string path = comspec && *comspec ? comspec : shell && *shell == '/' ? shell : "";
+  execProgram(path, "");
+}
+
+void TGwApplication::execProgram(const std::string& path, const std::string& cmdLine) {
+  const std::string p = path, args = cmdLine;
+  const uint8_t mode = GrGetMode();
+  fw::SysErrorFunc sysError = fw::sysErrorFunc;
+  fw::sysErrorFunc = &fw::DefaultSysError;
+  HideCaret();
+  DoneGraphicMouse();
+  GrRestoreMode();
+  doneGraphDriver();
+  writeShellMsg();
+  if (OutsideProgramsRun()) Exec(p, args);
+  initGraphDriver();
+  GrDetectMode();
+  if (GrGetMode() == 0) GrSetMode(mode);
+  InitGraphicMouse();
+  fw::sysErrorFunc = sysError;
+  redraw();
 }
 
 TGwBackground::TGwBackground(const fw::TRect& bounds) : fw::TBackground(bounds, 0) {
@@ -149,8 +260,8 @@ void RegisterGwTypes() {
   RegisterGwFonts();
   RegisterGwBGI();
   RegisterGwViews();
-  RegisterType(TGwFrame::kStreamId, &TGwFrame::load);
   RegisterGwDialogs();
+  RegisterGwMenus();
 }
 
 }  // namespace gw

@@ -2,6 +2,7 @@
 #include "gw/chdir_dialog.h"
 
 #include "framework/group.h"
+#include "gw/frame.h"
 #include "gw/msgbox.h"
 #include "gw/scroll_bar.h"
 #include "gw/view_services.h"
@@ -57,6 +58,8 @@ TGwChDirDialog* TGwChDirDialog::create(uint16_t helpCtx) {
   d->options |= fw::ofCentered;
   d->flags = fw::wfMove | fw::wfClose;
   d->helpCtx = helpCtx;
+  // The standard dialogs have a narrow border.
+  if (auto* f = dynamic_cast<TGwFrame*>(d->frame)) f->borderWidth = 2;
   d->dirInput = new TGwInputLine(TRect(20, 44, 235, 62), 127);
   d->insert(d->dirInput);
   if (auto* l = TGwLabel::create(TRect(20, 28, 116, 42), "~И~мя каталога"_cp, d->dirInput))

@@ -2,10 +2,12 @@
 #include "gw/dialog.h"
 
 #include <algorithm>
+#include <span>
 
 #include "framework/group.h"
 #include "framework/text_util.h"
 #include "gw/font.h"
+#include "gw/image.h"
 #include "gw/resource_file.h"
 #include "gw/view_services.h"
 
@@ -129,6 +131,21 @@ void TGwButton::handleEvent(fw::TEvent& event) {
   fw::TButton::handleEvent(event);
 }
 
+// Image buttons.
+
+TGwImageButton::TGwImageButton(const TRect& bounds, TGwImage* aImage, uint16_t command,
+                               uint8_t flags)
+    : TGwButton(bounds, "", command, flags), image(aImage) {}
+
+TGwImageButton::~TGwImageButton() { delete image; }
+
+void TGwImageButton::drawTitle(const TRect& r) {
+  if (!image) return;
+  const TPoint org = ScreenOrigin(*this);
+  DrawClipped(
+      getExtent(), [&](const TRect&) { DrawImage(org.x + r.a.x, org.y + r.a.y, *image); }, *this);
+}
+
 // Static texts.
 
 TGwFont* SharedFont(const std::string& key) {
@@ -193,6 +210,20 @@ void TGwStaticText::draw() {
       if (shared) ReleaseResource(shared);
     }
   }
+}
+
+// Parameter texts.
+
+TGwParamText::TGwParamText(const TRect& bounds, std::string_view text, int aParamCount)
+    : TGwStaticText(bounds, text), paramCount(aParamCount < 0 ? 0 : aParamCount) {}
+
+size_t TGwParamText::dataSize() { return static_cast<size_t>(paramCount) * sizeof(fw::FormatArg); }
+
+void TGwParamText::setData(const void* rec) { paramList = static_cast<const fw::FormatArg*>(rec); }
+
+std::string TGwParamText::getText() const {
+  if (text.empty() || !paramList) return {};
+  return fw::FormatStr(text, std::span(paramList, static_cast<size_t>(paramCount)));
 }
 
 // Labels.

@@ -9,6 +9,7 @@
 
 #include "framework/button.h"
 #include "framework/dialog.h"
+#include "framework/format_str.h"
 #include "framework/label.h"
 #include "framework/static_text.h"
 #include "gw/text_markup.h"
@@ -16,6 +17,7 @@
 namespace gw {
 
 class TGwFont;
+class TGwImage;
 
 class TGwDialog : public fw::TDialog {
  public:
@@ -46,6 +48,31 @@ class TGwStaticText : public fw::TStaticText {
   const fw::TPalette& getPalette() const override;
   // The metrics of the fonts the markup names, for this view.
   FontLookup fontLookup() const;
+};
+
+// A static text whose %-specifiers are filled from the dialog's data: its
+// record is `paramCount` parameter entries.
+class TGwParamText : public TGwStaticText {
+ public:
+  TGwParamText(const fw::TRect& bounds, std::string_view text, int aParamCount);
+  size_t dataSize() override;
+  void setData(const void* rec) override;
+  std::string getText() const override;
+
+  int paramCount;
+  const fw::FormatArg* paramList = nullptr;
+};
+
+// A button showing an image (owned) in place of a title.
+class TGwImageButton : public TGwButton {
+ public:
+  TGwImageButton(const fw::TRect& bounds, TGwImage* aImage, uint16_t command, uint8_t flags);
+  ~TGwImageButton() override;
+  TGwImageButton(const TGwImageButton&) = delete;
+  TGwImageButton& operator=(const TGwImageButton&) = delete;
+  void drawTitle(const fw::TRect& r) override;
+
+  TGwImage* image;
 };
 
 class TGwLabel : public fw::TLabel {

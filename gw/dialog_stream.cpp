@@ -1,12 +1,14 @@
-// Storing and loading dialogs with their controls; references between
-// siblings (a label's control, a list's bar, a dialog's named controls) are
-// places among the dialog's stored subviews, resolved once all are read.
+// Storing and loading views, windows, dialogs and their controls;
+// references between siblings (a label's control, a list's bar, a dialog's
+// named controls) are places among the window's stored subviews, resolved
+// once all are read.
 #include "gw/dialog_stream.h"
 
 #include <algorithm>
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "framework/frame.h"
@@ -14,13 +16,18 @@
 #include "framework/scroll_bar.h"
 #include "framework/window.h"
 #include "gw/chdir_dialog.h"
+#include "gw/cluster.h"
 #include "gw/dialog.h"
 #include "gw/file_dialog.h"
 #include "gw/font.h"
+#include "gw/image.h"
 #include "gw/input_line.h"
 #include "gw/list_box.h"
+#include "gw/menu_stream.h"
 #include "gw/scroll_bar.h"
+#include "gw/scroller.h"
 #include "gw/view_services.h"
+#include "gw/window.h"
 
 namespace gw {
 
@@ -30,30 +37,6 @@ namespace {
 constexpr uint16_t kStoredState = static_cast<uint16_t>(~(
     fw::sfActive | fw::sfSelected | fw::sfFocused | fw::sfDragging | fw::sfModal | fw::sfExposed));
 
-// View fields read before the object is made, copied onto it afterwards.
-struct ViewFields {
-  fw::TPoint origin, size, cursor;
-  decltype(fw::TView::growMode) growMode = 0;
-  decltype(fw::TView::dragMode) dragMode = 0;
-  decltype(fw::TView::helpCtx) helpCtx = 0;
-  uint16_t state = 0, options = 0, eventMask = 0;
-
-  fw::TRect bounds() const {
-    return fw::TRect(origin.x, origin.y, origin.x + size.x, origin.y + size.y);
-  }
-  void applyTo(fw::TView& to) const {
-    to.origin = origin;
-    to.size = size;
-    to.cursor = cursor;
-    to.growMode = growMode;
-    to.dragMode = dragMode;
-    to.helpCtx = helpCtx;
-    to.state = static_cast<uint16_t>((to.state & ~kStoredState) | (state & kStoredState));
-    to.options = options;
-    to.eventMask = eventMask;
-  }
-};
-
 // Stored views lie on a screen: anything larger is a damaged record.
 constexpr int kMaxExtent = 1024;
 
@@ -62,23 +45,6 @@ bool onScreen(const fw::TView& v) {
     return p.x >= lo && p.y >= lo && p.x <= kMaxExtent && p.y <= kMaxExtent;
   };
   return within(v.size, 0) && within(v.origin, -kMaxExtent);
-}
-
-ViewFields readView(TStream& s) {
-  fw::TView v{fw::TRect(0, 0, 0, 0)};
-  LoadViewFields(s, v);
-  if (!onScreen(v)) s.fail();
-  ViewFields f;
-  f.origin = v.origin;
-  f.size = v.size;
-  f.cursor = v.cursor;
-  f.growMode = v.growMode;
-  f.dragMode = v.dragMode;
-  f.helpCtx = v.helpCtx;
-  f.state = v.state;
-  f.options = v.options;
-  f.eventMask = v.eventMask;
-  return f;
 }
 
 // A control made from its record: the layer's type with a stored form.
@@ -114,44 +80,87 @@ class LoadedLabel : public TGwLabel, public TStreamable {
   void store(TStream& s) const override { TStoredView(*this).store(s); }
 };
 
-using Subviews = std::vector<fw::TView*>;
-using Fixup = std::function<void(const Subviews&)>;
+// A plain view read from its record.
+class LoadedView : public fw::TView, public TStreamable {
+ public:
+  using fw::TView::TView;
+  uint16_t streamId() const override { return 1001; }
+  void store(TStream& s) const override { StoreViewFields(s, *this); }
+};
 
-// The references of the dialogs being read, resolved when each is complete.
+// A scroller read from its record has nothing of its own to show.
+class LoadedScroller : public TGwScroller, public TStreamable {
+ public:
+  LoadedScroller() : TGwScroller(fw::TRect(0, 0, 0, 0), nullptr, nullptr) {}
+  uint16_t streamId() const override { return 1006; }
+  void store(TStream& s) const override {
+    StoreViewFields(s, *this);
+    StoreScrollerFields(s, *this);
+  }
+  void drawContents(fw::TPoint, const fw::TRect&) override {}
+};
+
+// A cluster of no kind of its own: nothing marked, pressing does nothing.
+class PlainCluster : public TGwCluster {
+ public:
+  using TGwCluster::TGwCluster;
+  bool mark(int) override { return false; }
+  void press(int) override {}
+};
+
+// The string collection of the framework's streams.
+constexpr uint16_t kStringCollectionId = 50;
+constexpr uint16_t kCollectionDelta = 5;
+
+class StringCollection : public TStreamable {
+ public:
+  explicit StringCollection(std::vector<std::string> items) : items(std::move(items)) {}
+  uint16_t streamId() const override { return kStringCollectionId; }
+  void store(TStream& s) const override {
+    const auto n = static_cast<uint16_t>(items.size());
+    s.writeWord(n);
+    s.writeWord(n);
+    s.writeWord(kCollectionDelta);
+    for (const std::string& i : items) s.writeStr(i);
+  }
+  static TStreamable* load(TStream& s) {
+    const uint16_t count = s.readWord(), limit = s.readWord();
+    s.readWord();
+    // Each item takes at least its length byte.
+    if (!s.ok() || limit < count || count > s.remaining()) return nullptr;
+    std::vector<std::string> items;
+    for (uint16_t i = 0; i < count && s.ok(); ++i) items.push_back(s.readStr());
+    return s.ok() ? new StringCollection(std::move(items)) : nullptr;
+  }
+  std::vector<std::string> items;
+};
+
+using Fixup = std::function<void(const SubviewList&)>;
+
+// The references of the windows being read, resolved when each is complete.
 std::vector<std::vector<Fixup>>& fixups() {
   static std::vector<std::vector<Fixup>> stack;
   return stack;
 }
 
-void later(Fixup f) {
-  if (!fixups().empty()) fixups().back().push_back(std::move(f));
-}
-
 template <typename T>
-T* peer(const Subviews& subs, int ref) {
-  return ref >= 1 && ref <= static_cast<int>(subs.size()) ? dynamic_cast<T*>(subs[ref - 1])
-                                                          : nullptr;
+T* peer(const SubviewList& subs, int ref) {
+  return dynamic_cast<T*>(SubviewAt(subs, ref));
 }
 
-// The subviews a dialog stores: all but its frame, in insertion order.
+// The subviews a window stores, in insertion order: all of them, its frame
+// too when the frame has a stored form (a text frame is made again).
 std::vector<const fw::TView*> storedSubviews(const fw::TGroup& g) {
   auto* w = dynamic_cast<const fw::TWindow*>(&g);
   const fw::TView* frame = w ? w->frame : nullptr;
   std::vector<const fw::TView*> out;
   g.forEachInserted([&](fw::TView* v) {
-    if (v != frame) out.push_back(v);
+    if (v != frame || dynamic_cast<const TStreamable*>(v)) out.push_back(v);
   });
   return out;
 }
 
-// The reference from `self` to a sibling.
-uint16_t ref(const fw::TView& self, const fw::TView* other) {
-  if (!self.owner || !other) return 0;
-  const auto subs = storedSubviews(*self.owner);
-  for (size_t i = 0; i < subs.size(); ++i)
-    if (subs[i] == other) return static_cast<uint16_t>(i + 1);
-  return 0;
-}
+uint16_t ref(const fw::TView& self, const fw::TView* other) { return SubviewRef(self, other); }
 
 // Fonts that stored input lines bring with them; the lines do not own them.
 std::vector<std::unique_ptr<TStreamable>>& inputLineFonts() {
@@ -159,30 +168,13 @@ std::vector<std::unique_ptr<TStreamable>>& inputLineFonts() {
   return fonts;
 }
 
-// Dialogs.
+// Windows and dialogs.
 
-void storeDialog(TStream& s, const TGwDialog& d) {
-  StoreViewFields(s, d);
-  s.writeByte(d.flags);
-  for (int w : {d.zoomRect.a.x, d.zoomRect.a.y, d.zoomRect.b.x, d.zoomRect.b.y})
-    s.writeWord(static_cast<uint16_t>(w));
-  s.writeWord(static_cast<uint16_t>(d.number));
-  s.writeWord(static_cast<uint16_t>(d.palette));
-  s.writeStr(d.title);
-  const auto subs = storedSubviews(d);
-  s.writeWord(static_cast<uint16_t>(subs.size()));
-  for (const fw::TView* v : subs) PutView(s, v);
-  uint16_t current = 0;
-  for (size_t i = 0; i < subs.size(); ++i)
-    if (subs[i] == d.current) current = static_cast<uint16_t>(i + 1);
-  s.writeWord(current);
-}
-
-// Reads a dialog's record into a dialog made by `make`; `extra` reads what
-// the dialog type adds. Null with the stream failed on a damaged record.
-template <typename Make, typename Extra>
-TStreamable* loadDialogAs(TStream& s, Make make, Extra extra) {
-  ViewFields f = readView(s);
+// Reads a window's record into a window made by `make`; `extra` reads what
+// the window's type adds. Null with the stream failed on a damaged record.
+template <typename W, typename Make, typename Extra>
+TStreamable* loadWindowAs(TStream& s, Make make, Extra extra) {
+  StoredViewFields f = ReadViewFields(s);
   uint8_t flags = s.readByte();
   int16_t z[4];
   for (auto& w : z) w = static_cast<int16_t>(s.readWord());
@@ -191,14 +183,20 @@ TStreamable* loadDialogAs(TStream& s, Make make, Extra extra) {
   std::string title = s.readStr();
   uint16_t count = s.readWord();
   if (!s.ok()) return nullptr;
-  auto* d = make(f.bounds(), title);
+  W* d = make(f.bounds(), title);
+  // The stored subviews replace what the window made for itself.
+  while (fw::TView* made = d->last) {
+    d->remove(made);
+    fw::destroy(made);
+  }
+  d->frame = nullptr;
   f.applyTo(*d);
   d->flags = flags;
   d->zoomRect = fw::TRect(z[0], z[1], z[2], z[3]);
   d->number = number;
   d->palette = palette;
   fixups().emplace_back();
-  Subviews subs;
+  SubviewList subs;
   for (uint16_t i = 0; i < count && s.ok(); ++i) {
     TStreamable* p = s.get();
     auto* v = dynamic_cast<fw::TView*>(p);
@@ -211,33 +209,48 @@ TStreamable* loadDialogAs(TStream& s, Make make, Extra extra) {
     subs.push_back(v);
   }
   uint16_t current = s.readWord();
+  uint16_t frameRef = s.readWord();
   auto pending = std::move(fixups().back());
   fixups().pop_back();
   if (s.ok()) {
-    // The references first: the dialog type's own loading may use them.
+    // The references first: the window type's own loading may use them.
     for (auto& fix : pending) fix(subs);
-    if (auto* c = peer<fw::TView>(subs, current)) d->setCurrent(c, fw::TGroup::normalSelect);
+    if (frameRef) {
+      d->frame = peer<fw::TFrame>(subs, frameRef);
+      if (!d->frame) s.fail();
+    }
+  }
+  if (s.ok()) {
+    if (auto* c = SubviewAt(subs, current)) d->setCurrent(c, fw::TGroup::normalSelect);
     extra(s, *d, subs);
   }
   if (!s.ok()) {
     fw::destroy(d);
     return nullptr;
   }
-  return d;
+  return dynamic_cast<TStreamable*>(d);
 }
 
-TStreamable* loadDialog(TStream& s) {
-  return loadDialogAs(
-      s, [](const fw::TRect& r, const std::string& t) { return new Stored<TGwDialog>(r, t); },
-      [](TStream&, TGwDialog&, const Subviews&) {});
+template <typename D>
+TStreamable* loadDialogOf(TStream& s) {
+  return loadWindowAs<D>(
+      s, [](const fw::TRect& r, const std::string& t) { return new Stored<D>(r, t); },
+      [](TStream&, D&, const SubviewList&) {});
+}
+
+TStreamable* loadWindow(TStream& s) {
+  return loadWindowAs<TGwWindow>(
+      s, [](const fw::TRect& r, const std::string& t) { return new Stored<TGwWindow>(r, t, 0); },
+      [](TStream&, TGwWindow&, const SubviewList&) {});
 }
 
 constexpr size_t kWildCardBytes = 80;
 
+template <typename D>
 TStreamable* loadFileDialog(TStream& s) {
-  return loadDialogAs(
-      s, [](const fw::TRect& r, const std::string& t) { return new Stored<TGwFileDialog>(r, t); },
-      [](TStream& in, TGwFileDialog& d, const Subviews& subs) {
+  return loadWindowAs<D>(
+      s, [](const fw::TRect& r, const std::string& t) { return new Stored<D>(r, t); },
+      [](TStream& in, D& d, const SubviewList& subs) {
         uint8_t wild[kWildCardBytes];
         in.read(wild, sizeof wild);
         uint16_t name = in.readWord(), list = in.readWord();
@@ -250,7 +263,7 @@ TStreamable* loadFileDialog(TStream& s) {
 }
 
 void storeFileDialog(TStream& s, const TGwFileDialog& d) {
-  storeDialog(s, d);
+  StoreWindowRecord(s, d);
   uint8_t wild[kWildCardBytes] = {};
   const size_t n = std::min(d.wildCard.size(), kWildCardBytes - 1);
   wild[0] = static_cast<uint8_t>(n);
@@ -261,9 +274,9 @@ void storeFileDialog(TStream& s, const TGwFileDialog& d) {
 }
 
 TStreamable* loadChDirDialog(TStream& s) {
-  return loadDialogAs(
+  return loadWindowAs<TGwChDirDialog>(
       s, [](const fw::TRect& r, const std::string& t) { return new Stored<TGwChDirDialog>(r, t); },
-      [](TStream& in, TGwChDirDialog& d, const Subviews& subs) {
+      [](TStream& in, TGwChDirDialog& d, const SubviewList& subs) {
         uint16_t r[4];
         for (auto& w : r) w = in.readWord();
         if (!in.ok()) return;
@@ -276,11 +289,93 @@ TStreamable* loadChDirDialog(TStream& s) {
 }
 
 void storeChDirDialog(TStream& s, const TGwChDirDialog& d) {
-  storeDialog(s, d);
+  StoreWindowRecord(s, d);
   for (const fw::TView* v :
        {static_cast<const fw::TView*>(d.dirList), static_cast<const fw::TView*>(d.dirInput),
         static_cast<const fw::TView*>(d.okButton), static_cast<const fw::TView*>(d.chDirButton)})
     s.writeWord(v ? ref(*v, v) : 0);
+}
+
+// Views.
+
+TStreamable* loadPlainView(TStream& s) {
+  StoredViewFields f = ReadViewFields(s);
+  if (!s.ok()) return nullptr;
+  auto* v = new LoadedView(f.bounds());
+  f.applyTo(*v);
+  return v;
+}
+
+TStreamable* loadScroller(TStream& s) {
+  auto* sc = new LoadedScroller;
+  LoadScrollerFields(s, *sc);
+  if (!s.ok()) {
+    delete sc;
+    return nullptr;
+  }
+  return sc;
+}
+
+// The list viewer's words after the view's; `entries` false stores a list
+// whose entries are read again as an empty one.
+void storeListViewerFields(TStream& s, const TGwListViewer& l, bool entries) {
+  s.writeWord(ref(l, l.hScrollBar));
+  s.writeWord(ref(l, l.vScrollBar));
+  s.writeWord(static_cast<uint16_t>(l.numCols));
+  for (int w : {l.topItem, l.focused, l.range}) s.writeWord(entries ? static_cast<uint16_t>(w) : 0);
+}
+
+struct ListViewerWords {
+  uint16_t h = 0, v = 0;
+  int numCols = 1, top = 0, focused = 0, range = 0;
+};
+
+ListViewerWords readListViewerWords(TStream& s) {
+  ListViewerWords w;
+  w.h = s.readWord();
+  w.v = s.readWord();
+  w.numCols = static_cast<int16_t>(s.readWord());
+  w.top = static_cast<int16_t>(s.readWord());
+  w.focused = static_cast<int16_t>(s.readWord());
+  w.range = static_cast<int16_t>(s.readWord());
+  if (w.numCols < 1 || w.numCols > kMaxExtent || w.range < 0 || w.top < 0 || w.focused < 0)
+    s.fail();
+  return w;
+}
+
+// Bars and numbers once the siblings are there, as stored (the bars keep
+// their own stored values); the list's own range wins over a stored one that
+// does not match it.
+void resolveListViewer(TGwListViewer* l, const ListViewerWords& w, int range) {
+  ResolveLater([l, w, range](const SubviewList& subs) {
+    l->hScrollBar = peer<fw::TScrollBar>(subs, w.h);
+    l->vScrollBar = peer<fw::TScrollBar>(subs, w.v);
+    l->range = range;
+    l->topItem = range > 0 ? std::min(w.top, range - 1) : 0;
+    l->focused = range > 0 ? std::min(w.focused, range - 1) : 0;
+  });
+}
+
+template <typename List>
+TStreamable* loadListOf(TStream& s) {
+  StoredViewFields f = ReadViewFields(s);
+  ListViewerWords w = readListViewerWords(s);
+  std::vector<std::string> items;
+  if constexpr (!std::is_same_v<List, TGwListViewer>) items = GetStringList(s);
+  if (!s.ok()) return nullptr;
+  List* l;
+  if constexpr (std::is_same_v<List, TGwListViewer>)
+    l = new Stored<List>(f.bounds(), w.numCols, nullptr, nullptr);
+  else
+    l = new Stored<List>(f.bounds(), w.numCols, nullptr);
+  f.applyTo(*l);
+  int range = w.range;
+  if constexpr (!std::is_same_v<List, TGwListViewer>) {
+    range = static_cast<int>(items.size());
+    l->list = std::move(items);
+  }
+  resolveListViewer(l, w, range);
+  return l;
 }
 
 // Controls.
@@ -293,26 +388,54 @@ void storeButton(TStream& s, const TGwButton& b) {
   s.writeByte(b.amDefault ? 1 : 0);
 }
 
-TStreamable* loadButton(TStream& s) {
-  ViewFields f = readView(s);
+template <typename Button>
+TStreamable* loadButtonOf(TStream& s) {
+  StoredViewFields f = ReadViewFields(s);
   std::string title = s.readStr();
   uint16_t command = s.readWord();
   uint8_t flags = s.readByte();
   bool amDefault = s.readByte() != 0;
-  if (!s.ok()) return nullptr;
-  auto* b = new Stored<TGwButton>(f.bounds(), title, command, flags);
+  TGwImage* image = nullptr;
+  if constexpr (std::is_same_v<Button, TGwImageButton>) {
+    TStreamable* p = s.ok() ? s.get() : nullptr;
+    image = dynamic_cast<TGwImage*>(p);
+    if (p && !image) {
+      delete p;
+      s.fail();
+    }
+  }
+  if (!s.ok()) {
+    delete image;
+    return nullptr;
+  }
+  Button* b;
+  if constexpr (std::is_same_v<Button, TGwImageButton>)
+    b = new Stored<TGwImageButton>(f.bounds(), image, command, flags);
+  else
+    b = new Stored<Button>(f.bounds(), title, command, flags);
   f.applyTo(*b);
+  b->title = title;
   b->amDefault = amDefault;
-  return b;
+  return dynamic_cast<TStreamable*>(b);
 }
 
-TStreamable* loadStaticText(TStream& s) {
-  ViewFields f = readView(s);
+template <typename Text>
+TStreamable* loadStaticTextOf(TStream& s) {
+  StoredViewFields f = ReadViewFields(s);
   std::string text = s.readStr();
+  int params = 0;
+  if constexpr (std::is_same_v<Text, TGwParamText>) {
+    params = static_cast<int16_t>(s.readWord());
+    if (params < 0 || params > 255) s.fail();
+  }
   if (!s.ok()) return nullptr;
-  auto* t = new Stored<TGwStaticText>(f.bounds(), text);
+  Text* t;
+  if constexpr (std::is_same_v<Text, TGwParamText>)
+    t = new Stored<TGwParamText>(f.bounds(), text, params);
+  else
+    t = new Stored<Text>(f.bounds(), text);
   f.applyTo(*t);
-  return t;
+  return dynamic_cast<TStreamable*>(t);
 }
 
 void storeLabel(TStream& s, const TGwLabel& l) {
@@ -323,7 +446,7 @@ void storeLabel(TStream& s, const TGwLabel& l) {
 }
 
 TStreamable* loadLabel(TStream& s) {
-  ViewFields f = readView(s);
+  StoredViewFields f = ReadViewFields(s);
   std::string text = s.readStr();
   uint16_t link = s.readWord();
   bool light = s.readByte() != 0;
@@ -331,7 +454,7 @@ TStreamable* loadLabel(TStream& s) {
   auto* l = new LoadedLabel(f.bounds(), text);
   f.applyTo(*l);
   l->light = light;
-  later([l, link](const Subviews& subs) { l->link = peer<fw::TView>(subs, link); });
+  ResolveLater([l, link](const SubviewList& subs) { l->link = SubviewAt(subs, link); });
   return l;
 }
 
@@ -339,17 +462,51 @@ void storeHistory(TStream& s, const TGwHistory& h) {
   StoreViewFields(s, h);
   s.writeWord(ref(h, h.link));
   s.writeByte(h.historyId);
+  if (auto* lh = dynamic_cast<const TGwListHistory*>(&h)) PutStringList(s, lh->list);
 }
 
-TStreamable* loadHistory(TStream& s) {
-  ViewFields f = readView(s);
+template <typename History>
+TStreamable* loadHistoryOf(TStream& s) {
+  StoredViewFields f = ReadViewFields(s);
   uint16_t link = s.readWord();
   uint8_t id = s.readByte();
+  std::vector<std::string> list;
+  if constexpr (std::is_same_v<History, TGwListHistory>) list = GetStringList(s);
   if (!s.ok()) return nullptr;
-  auto* h = new Stored<TGwHistory>(f.bounds(), nullptr, id);
+  History* h;
+  if constexpr (std::is_same_v<History, TGwListHistory>)
+    h = new Stored<TGwListHistory>(f.bounds(), nullptr, id, std::move(list));
+  else
+    h = new Stored<History>(f.bounds(), nullptr, id);
   f.applyTo(*h);
-  later([h, link](const Subviews& subs) { h->link = peer<TGwInputLine>(subs, link); });
-  return h;
+  ResolveLater([h, link](const SubviewList& subs) { h->link = peer<TGwInputLine>(subs, link); });
+  return dynamic_cast<TStreamable*>(h);
+}
+
+void storeCluster(TStream& s, const TGwCluster& c) {
+  StoreViewFields(s, c);
+  s.writeWord(c.value);
+  s.writeWord(static_cast<uint16_t>(c.sel));
+  s.writeWord(static_cast<uint16_t>(c.strings.size()));
+  for (const std::string& i : c.strings) s.writeStr(i);
+}
+
+template <typename Cluster>
+TStreamable* loadClusterOf(TStream& s) {
+  StoredViewFields f = ReadViewFields(s);
+  uint16_t value = s.readWord();
+  int sel = static_cast<int16_t>(s.readWord());
+  uint16_t count = s.readWord();
+  if (count > s.remaining()) s.fail();
+  std::vector<std::string> items;
+  for (uint16_t i = 0; i < count && s.ok(); ++i) items.push_back(s.readStr());
+  if (sel < 0 || (sel > 0 && sel >= count)) s.fail();
+  if (!s.ok()) return nullptr;
+  auto* c = new Stored<Cluster>(f.bounds(), std::move(items));
+  f.applyTo(*c);
+  c->value = value;
+  c->sel = sel;
+  return c;
 }
 
 void storeInputLine(TStream& s, const TGwInputLine& l) {
@@ -369,7 +526,7 @@ void storeInputLine(TStream& s, const TGwInputLine& l) {
 // `make` builds the line from its bounds, length, font and flags.
 template <typename Make>
 TStreamable* loadInputLineAs(TStream& s, Make make) {
-  ViewFields f = readView(s);
+  StoredViewFields f = ReadViewFields(s);
   int w[5];
   for (int& x : w) x = s.readWord();
   std::string text = s.readStr();
@@ -421,39 +578,165 @@ TStreamable* loadFileInputLine(TStream& s) {
 
 void storeListBox(TStream& s, const TGwListBox& l) {
   StoreViewFields(s, l);
-  s.writeWord(ref(l, l.hScrollBar));
-  s.writeWord(ref(l, l.vScrollBar));
-  // The entries are read again; a stored list starts empty.
-  s.writeWord(static_cast<uint16_t>(l.numCols));
-  for (int i = 0; i < 3; ++i) s.writeWord(0);
+  const bool reread =
+      dynamic_cast<const TGwFileList*>(&l) || dynamic_cast<const TGwDirListBox*>(&l);
+  storeListViewerFields(s, l, !reread);
   if (dynamic_cast<const TGwDirListBox*>(&l)) {
     s.writeStr("");
     s.writeWord(0);
+  } else if (!reread) {
+    PutStringList(s, l.list);
   }
 }
 
+// The file and directory lists: their entries are read again.
 template <typename List>
-TStreamable* loadListBoxAs(TStream& s) {
-  ViewFields f = readView(s);
-  uint16_t h = s.readWord(), v = s.readWord();
-  int numCols = s.readWord();
-  s.skip(6);  // top, focused and range of an empty list
+TStreamable* loadRereadList(TStream& s) {
+  StoredViewFields f = ReadViewFields(s);
+  ListViewerWords w = readListViewerWords(s);
   if constexpr (std::is_same_v<List, TGwDirListBox>) {
     s.readStr();
     s.readWord();
   }
   if (!s.ok()) return nullptr;
-  auto* l = new Stored<List>(f.bounds(), numCols, nullptr);
+  auto* l = new Stored<List>(f.bounds(), w.numCols, nullptr);
   f.applyTo(*l);
-  later([l, h, v](const Subviews& subs) {
-    l->hScrollBar = peer<fw::TScrollBar>(subs, h);
-    l->vScrollBar = peer<fw::TScrollBar>(subs, v);
-    l->setRange(0);
-  });
+  w.top = w.focused = 0;
+  resolveListViewer(l, w, 0);
   return l;
 }
 
+TStreamable* loadFileInfoPane(TStream& s) {
+  StoredViewFields f = ReadViewFields(s);
+  if (!s.ok()) return nullptr;
+  auto* p = new Stored<TGwFileInfoPane>(f.bounds());
+  f.applyTo(*p);
+  return p;
+}
+
 }  // namespace
+
+fw::TRect StoredViewFields::bounds() const {
+  return fw::TRect(origin.x, origin.y, origin.x + size.x, origin.y + size.y);
+}
+
+void StoredViewFields::applyTo(fw::TView& to) const {
+  to.origin = origin;
+  to.size = size;
+  to.cursor = cursor;
+  to.growMode = growMode;
+  to.dragMode = dragMode;
+  to.helpCtx = helpCtx;
+  to.state = static_cast<uint16_t>((to.state & ~kStoredState) | (state & kStoredState));
+  to.options = options;
+  to.eventMask = eventMask;
+}
+
+StoredViewFields ReadViewFields(TStream& s) {
+  fw::TView v{fw::TRect(0, 0, 0, 0)};
+  LoadViewFields(s, v);
+  if (!onScreen(v)) s.fail();
+  StoredViewFields f;
+  f.origin = v.origin;
+  f.size = v.size;
+  f.cursor = v.cursor;
+  f.growMode = v.growMode;
+  f.dragMode = v.dragMode;
+  f.helpCtx = v.helpCtx;
+  f.state = v.state;
+  f.options = v.options;
+  f.eventMask = v.eventMask;
+  return f;
+}
+
+uint16_t SubviewRef(const fw::TView& self, const fw::TView* other) {
+  if (!self.owner || !other) return 0;
+  const auto subs = storedSubviews(*self.owner);
+  for (size_t i = 0; i < subs.size(); ++i)
+    if (subs[i] == other) return static_cast<uint16_t>(i + 1);
+  return 0;
+}
+
+void ResolveLater(std::function<void(const SubviewList&)> fix) {
+  if (!fixups().empty()) fixups().back().push_back(std::move(fix));
+}
+
+fw::TView* SubviewAt(const SubviewList& subs, int ref) {
+  return ref >= 1 && ref <= static_cast<int>(subs.size()) ? subs[static_cast<size_t>(ref - 1)]
+                                                          : nullptr;
+}
+
+void StoreWindowRecord(TStream& s, const fw::TWindow& d) {
+  StoreViewFields(s, d);
+  s.writeByte(d.flags);
+  for (int w : {d.zoomRect.a.x, d.zoomRect.a.y, d.zoomRect.b.x, d.zoomRect.b.y})
+    s.writeWord(static_cast<uint16_t>(w));
+  s.writeWord(static_cast<uint16_t>(d.number));
+  s.writeWord(static_cast<uint16_t>(d.palette));
+  s.writeStr(d.title);
+  const auto subs = storedSubviews(d);
+  s.writeWord(static_cast<uint16_t>(subs.size()));
+  for (const fw::TView* v : subs) PutView(s, v);
+  uint16_t current = 0, frame = 0;
+  for (size_t i = 0; i < subs.size(); ++i) {
+    if (subs[i] == d.current) current = static_cast<uint16_t>(i + 1);
+    if (subs[i] == d.frame) frame = static_cast<uint16_t>(i + 1);
+  }
+  s.writeWord(current);
+  s.writeWord(frame);
+}
+
+TStreamable* LoadWindowRecord(
+    TStream& s, const std::function<fw::TWindow*(const fw::TRect&, const std::string&)>& make,
+    const std::function<void(TStream&, fw::TWindow&, const SubviewList&)>& extra) {
+  return loadWindowAs<fw::TWindow>(s, make, extra);
+}
+
+void StoreScrollerFields(TStream& s, const fw::TScroller& sc) {
+  s.writeWord(ref(sc, sc.hScrollBar));
+  s.writeWord(ref(sc, sc.vScrollBar));
+  for (int w : {sc.delta.x, sc.delta.y, sc.limit.x, sc.limit.y})
+    s.writeWord(static_cast<uint16_t>(w));
+}
+
+void LoadScrollerFields(TStream& s, fw::TScroller& sc) {
+  StoredViewFields f = ReadViewFields(s);
+  uint16_t h = s.readWord(), v = s.readWord();
+  int w[4];
+  for (int& x : w) x = static_cast<int16_t>(s.readWord());
+  if (w[0] < 0 || w[1] < 0 || w[2] < 0 || w[3] < 0) s.fail();
+  if (!s.ok()) return;
+  f.applyTo(sc);
+  sc.delta = fw::TPoint{w[0], w[1]};
+  sc.limit = fw::TPoint{w[2], w[3]};
+  fw::TScroller* p = &sc;
+  ResolveLater([p, h, v](const SubviewList& subs) {
+    p->hScrollBar = peer<fw::TScrollBar>(subs, h);
+    p->vScrollBar = peer<fw::TScrollBar>(subs, v);
+  });
+}
+
+void PutStringList(TStream& s, const std::vector<std::string>& list) {
+  if (list.empty()) {
+    s.writeWord(0);
+    return;
+  }
+  StringCollection c(list);
+  s.put(&c);
+}
+
+std::vector<std::string> GetStringList(TStream& s) {
+  TStreamable* p = s.get();
+  if (!p) return {};
+  auto* c = dynamic_cast<StringCollection*>(p);
+  std::vector<std::string> out;
+  if (c)
+    out = std::move(c->items);
+  else
+    s.fail();
+  delete p;
+  return out;
+}
 
 void PutView(TStream& s, const fw::TView* v) {
   if (!v) {
@@ -469,17 +752,33 @@ void PutView(TStream& s, const fw::TView* v) {
 uint16_t TStoredView::streamId() const {
   const fw::TView* v = &v_;
   if (dynamic_cast<const TGwChDirDialog*>(v)) return 1066;
+  if (dynamic_cast<const TGwFileInfoDialog*>(v)) return 1067;
   if (dynamic_cast<const TGwFileDialog*>(v)) return 1063;
   if (dynamic_cast<const TGwDialog*>(v)) return 1010;
+  if (dynamic_cast<const TGwWindow*>(v)) return 1008;
   if (dynamic_cast<const TGwFileInputLine*>(v)) return 1060;
   if (dynamic_cast<const TGwInputLine*>(v)) return 1011;
   if (dynamic_cast<const TGwFileList*>(v)) return 1061;
   if (dynamic_cast<const TGwDirListBox*>(v)) return 1064;
+  if (dynamic_cast<const TGwSortedListBox*>(v)) return 1024;
+  if (dynamic_cast<const TGwListBox*>(v)) return 1016;
+  if (dynamic_cast<const TGwListHistory*>(v)) return 1026;
   if (dynamic_cast<const TGwHistory*>(v)) return 1019;
+  if (dynamic_cast<const TGwImageButton*>(v)) return 1025;
   if (dynamic_cast<const TGwButton*>(v)) return 1012;
   if (dynamic_cast<const TGwLabel*>(v)) return 1018;
+  if (dynamic_cast<const TGwParamText*>(v)) return 1020;
   if (dynamic_cast<const TGwStaticText*>(v)) return 1017;
+  if (dynamic_cast<const TGwFileTypeButtons*>(v)) return 1065;
+  if (dynamic_cast<const TGwRadioButtons*>(v)) return 1014;
+  if (dynamic_cast<const TGwCheckBoxes*>(v)) return 1015;
+  if (dynamic_cast<const TGwCluster*>(v)) return 1013;
+  if (dynamic_cast<const TGwFileInfoPane*>(v)) return 1062;
+  if (uint16_t id = MenuStreamId(*v)) return id;
+  if (typeid(*v) == typeid(fw::TView)) return 1001;
+  if (dynamic_cast<const TGwListViewer*>(v)) return TGwListViewer::kStreamId;
   if (auto* st = dynamic_cast<const TStreamable*>(v)) return st->streamId();
+  if (dynamic_cast<const TGwScroller*>(v)) return 1006;
   return 0;
 }
 
@@ -489,40 +788,76 @@ void TStoredView::store(TStream& s) const {
     storeChDirDialog(s, *cd);
   } else if (auto* fd = dynamic_cast<const TGwFileDialog*>(v)) {
     storeFileDialog(s, *fd);
-  } else if (auto* d = dynamic_cast<const TGwDialog*>(v)) {
-    storeDialog(s, *d);
+  } else if (dynamic_cast<const TGwDialog*>(v) || dynamic_cast<const TGwWindow*>(v)) {
+    StoreWindowRecord(s, *static_cast<const fw::TWindow*>(v));
   } else if (auto* l = dynamic_cast<const TGwInputLine*>(v)) {
     storeInputLine(s, *l);
-  } else if (auto* lb = dynamic_cast<const TGwListBox*>(v);
-             lb && (dynamic_cast<const TGwFileList*>(v) || dynamic_cast<const TGwDirListBox*>(v))) {
+  } else if (auto* lb = dynamic_cast<const TGwListBox*>(v)) {
     storeListBox(s, *lb);
   } else if (auto* h = dynamic_cast<const TGwHistory*>(v)) {
     storeHistory(s, *h);
   } else if (auto* b = dynamic_cast<const TGwButton*>(v)) {
     storeButton(s, *b);
+    if (auto* ib = dynamic_cast<const TGwImageButton*>(b)) s.put(ib->image);
   } else if (auto* label = dynamic_cast<const TGwLabel*>(v)) {
     storeLabel(s, *label);
   } else if (auto* t = dynamic_cast<const TGwStaticText*>(v)) {
     StoreViewFields(s, *t);
     s.writeStr(t->text);
+    if (auto* pt = dynamic_cast<const TGwParamText*>(t))
+      s.writeWord(static_cast<uint16_t>(pt->paramCount));
+  } else if (auto* c = dynamic_cast<const TGwCluster*>(v)) {
+    storeCluster(s, *c);
+  } else if (dynamic_cast<const TGwFileInfoPane*>(v)) {
+    StoreViewFields(s, *v);
+  } else if (MenuStreamId(*v)) {
+    StoreMenuView(s, *v);
+  } else if (auto* lv = dynamic_cast<const TGwListViewer*>(v)) {
+    StoreViewFields(s, *lv);
+    storeListViewerFields(s, *lv, true);
   } else if (auto* st = dynamic_cast<const TStreamable*>(v)) {
     st->store(s);
+  } else if (auto* sc = dynamic_cast<const TGwScroller*>(v)) {
+    StoreViewFields(s, *sc);
+    StoreScrollerFields(s, *sc);
+  } else if (typeid(*v) == typeid(fw::TView)) {
+    StoreViewFields(s, *v);
   }
 }
 
 void RegisterGwDialogRecords() {
-  RegisterType(1010, &loadDialog);
+  RegisterType(kStringCollectionId, &StringCollection::load);
+  RegisterType(1010, &loadDialogOf<TGwDialog>);
   RegisterType(1011, &loadInputLine);
-  RegisterType(1012, &loadButton);
-  RegisterType(1017, &loadStaticText);
+  RegisterType(1012, &loadButtonOf<TGwButton>);
+  RegisterType(1013, &loadClusterOf<PlainCluster>);
+  RegisterType(1014, &loadClusterOf<TGwRadioButtons>);
+  RegisterType(1015, &loadClusterOf<TGwCheckBoxes>);
+  RegisterType(1016, &loadListOf<TGwListBox>);
+  RegisterType(1017, &loadStaticTextOf<TGwStaticText>);
   RegisterType(1018, &loadLabel);
-  RegisterType(1019, &loadHistory);
+  RegisterType(1019, &loadHistoryOf<TGwHistory>);
+  RegisterType(1020, &loadStaticTextOf<TGwParamText>);
+  RegisterType(1024, &loadListOf<TGwSortedListBox>);
+  RegisterType(1025, &loadButtonOf<TGwImageButton>);
+  RegisterType(1026, &loadHistoryOf<TGwListHistory>);
   RegisterType(1060, &loadFileInputLine);
-  RegisterType(1061, &loadListBoxAs<TGwFileList>);
-  RegisterType(1063, &loadFileDialog);
-  RegisterType(1064, &loadListBoxAs<TGwDirListBox>);
+  RegisterType(1061, &loadRereadList<TGwFileList>);
+  RegisterType(1062, &loadFileInfoPane);
+  RegisterType(1063, &loadFileDialog<TGwFileDialog>);
+  RegisterType(1064, &loadRereadList<TGwDirListBox>);
+  RegisterType(1065, &loadClusterOf<TGwFileTypeButtons>);
   RegisterType(1066, &loadChDirDialog);
+  RegisterType(1067, &loadFileDialog<TGwFileInfoDialog>);
   RegisterType(TGwScrollBar::kStreamId, &TGwScrollBar::load);
+}
+
+void RegisterGwViewRecords() {
+  RegisterType(kStringCollectionId, &StringCollection::load);
+  RegisterType(1001, &loadPlainView);
+  RegisterType(1006, &loadScroller);
+  RegisterType(1007, &loadListOf<TGwListViewer>);
+  RegisterType(1008, &loadWindow);
 }
 
 }  // namespace gw

@@ -8,6 +8,7 @@
 #include "framework/group.h"
 #include "gw/file_name.h"
 #include "gw/font.h"
+#include "gw/frame.h"
 #include "gw/msgbox.h"
 #include "gw/scroll_bar.h"
 #include "gw/view_services.h"
@@ -149,6 +150,8 @@ TGwFileDialog* TGwFileDialog::create(std::string_view title, std::string_view ok
   d->options |= fw::ofCentered;
   d->flags = fw::wfMove | fw::wfClose;
   d->helpCtx = helpCtx;
+  // The standard dialogs have a narrow border.
+  if (auto* f = dynamic_cast<TGwFrame*>(d->frame)) f->borderWidth = 2;
   d->wildCard = std::string(wild);
   d->fileName = new TGwFileInputLine(TRect(20, 45, 251, 63), 127);
   d->fileName->data = d->wildCard;
@@ -256,10 +259,37 @@ void TGwFileInfoDialog::handleEvent(fw::TEvent& event) {
 
 void TGwFileInfoDialog::showFileInfo(const TSearchRec& s) {
   DosDateTime t = UnpackTime(s.time);
-  char buf[160];
-  std::snprintf(buf, sizeof buf, "Name: %-12s\rSize: %-u bytes\rDate: %d-%d-%d\rTime: %d:%d",
-                s.name.c_str(), s.size, t.day, t.month, t.year % 100, t.hour, t.min);
-  MessageBox(buf, mfInformation | mfGwContinue);
+  const fw::FormatArg params[] = {
+      s.name.c_str(), static_cast<int32_t>(s.size), t.day, t.month, t.year % 100, t.hour, t.min};
+  MessageBox("Name: %-12s\rSize: %-d bytes\rDate: %d-%d-%d\rTime: %d:%d", params,
+             mfInformation | mfGwContinue);
+}
+
+// The file-type buttons.
+
+void TGwFileTypeButtons::drawItem(const TRect& r, int item, bool pressed) {
+  if (item < 0 || item >= static_cast<int>(strings.size())) return;
+  std::string& s = strings[static_cast<size_t>(item)];
+  const std::string whole = s;
+  s = whole.substr(0, whole.find(';'));
+  TGwRadioButtons::drawItem(r, item, pressed);
+  s = whole;
+}
+
+void TGwFileTypeButtons::movedTo(int item) {
+  value = static_cast<uint16_t>(item);
+  if (item < 0 || item >= static_cast<int>(strings.size())) return;
+  const std::string& s = strings[static_cast<size_t>(item)];
+  const size_t semi = s.find(';');
+  TGwFileDialog* d = OwnerDialog(this);
+  if (d && d->fileName) {
+    d->fileName->data = "*." + (semi == std::string::npos ? std::string() : s.substr(semi + 1));
+    d->fileName->data.resize(std::min(d->fileName->data.size(),
+                                      static_cast<size_t>(std::max(d->fileName->maxLen, 1) - 1)));
+    d->fileName->selectAll(false);
+  }
+  fw::message(owner, fw::evCommand, fw::cmOK, nullptr);
+  select();
 }
 
 }  // namespace gw

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "gw/cluster.h"
 #include "gw/dialog.h"
 #include "gw/input_line.h"
 #include "gw/list_box.h"
@@ -83,6 +84,16 @@ class TGwFileInfoDialog : public TGwFileDialog {
   using TGwFileDialog::TGwFileDialog;
   void handleEvent(fw::TEvent& event) override;
   virtual void showFileInfo(const pc::dos::TSearchRec& s);
+};
+
+// Radio buttons choosing the file type: each item is a description, ";" and
+// an extension. Moving to an item puts "*." and its extension into the name
+// line and has the dialog read the list again.
+class TGwFileTypeButtons : public TGwRadioButtons {
+ public:
+  using TGwRadioButtons::TGwRadioButtons;
+  void drawItem(const fw::TRect& r, int item, bool pressed) override;
+  void movedTo(int item) override;
 };
 
 }  // namespace gw

@@ -46,6 +46,10 @@ int StrWidth(std::string_view s, const TGwFont* font) {
   return widest;
 }
 
+int StrWidthZ(const char* s, const TGwFont* font) {
+  return StrWidth(s ? std::string_view(s) : std::string_view(), font);
+}
+
 int CStrWidth(std::string_view s, const TGwFont* font) {
   int w = 0;
   size_t start = 0;

@@ -35,6 +35,13 @@ class TGwFont : public TStreamable {
   virtual void outText(int x, int y, std::string_view s, uint8_t dither, uint8_t fg) const;
   virtual void outTextBk(int x, int y, std::string_view s, uint8_t dither, uint8_t fg,
                          uint8_t bg) const;
+  // The same for a zero-terminated text (null draws nothing).
+  void outTextZ(int x, int y, const char* p, uint8_t dither, uint8_t fg) const {
+    if (p) outText(x, y, p, dither, fg);
+  }
+  void outTextZBk(int x, int y, const char* p, uint8_t dither, uint8_t fg, uint8_t bg) const {
+    if (p) outTextBk(x, y, p, dither, fg, bg);
+  }
 
   int16_t baseline = 0;
   uint8_t flags = 0;  // bit 0: proportional
@@ -42,6 +49,8 @@ class TGwFont : public TStreamable {
 };
 
 int StrWidth(std::string_view s, const TGwFont* font);
+// The same for a zero-terminated text (null counts as empty).
+int StrWidthZ(const char* s, const TGwFont* font);
 // Width of a text with "~" hot-key markers, which take no room.
 int CStrWidth(std::string_view s, const TGwFont* font);
 

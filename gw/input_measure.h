@@ -36,7 +36,10 @@ struct InputMeasure {
 // The scroll step of the mouse over a margin: -Q left, +Q right, else 0.
 int InputMouseDelta(const fw::TRect& textRect, int mouseX);
 // The scroll that brings a caret at x back into the text area, in steps of a
-// third of its width; 0 when it is inside.
+// third of its width; 0 when it is inside. A caret exactly at the right edge
+// counts as outside and scrolls one step: the distance is counted from the
+// area's last pixel, so the caret always lands inside (counted from the edge
+// itself it would be 0 and the caret would stay on the edge, unseen).
 int InputCaretScroll(const fw::TRect& textRect, int caretX);
 
 }  // namespace gw

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "framework/group.h"
+#include "gw/dialog_stream.h"
 #include "gw/font.h"
 #include "gw/view_services.h"
 
@@ -49,14 +50,7 @@ TGwListViewer::TGwListViewer(const TRect& bounds, int aNumCols, fw::TScrollBar* 
   if (hScrollBar) hScrollBar->setStep(std::max(1, s.hPage), s.hArrow);
 }
 
-void TGwListViewer::store(TStream& s) const {
-  StoreViewFields(s, *this);
-  // The bars are stored with the owner; only the list's own numbers here.
-  s.writeWord(static_cast<uint16_t>(numCols));
-  s.writeWord(static_cast<uint16_t>(topItem));
-  s.writeWord(static_cast<uint16_t>(focused));
-  s.writeWord(static_cast<uint16_t>(range));
-}
+void TGwListViewer::store(TStream& s) const { TStoredView(*this).store(s); }
 
 const fw::TPalette& TGwListViewer::getPalette() const {
   static const fw::TPalette p("\x36\x37\x38\x39\x3A", 5);

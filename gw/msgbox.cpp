@@ -67,4 +67,18 @@ uint16_t MessageBox(std::string_view msg, uint16_t options) {
   return MessageBoxRect(fw::TRect(), msg, options);
 }
 
+uint16_t MessageBox(std::string_view msg, std::span<const fw::FormatArg> params, uint16_t options) {
+  return MessageBoxRect(fw::TRect(), fw::FormatStr(msg, params), options);
+}
+
+uint16_t MessageBoxRect(const fw::TRect& r, std::string_view msg,
+                        std::span<const fw::FormatArg> params, uint16_t options) {
+  return MessageBoxRect(r, fw::FormatStr(msg, params), options);
+}
+
+TGwDialog* BuildMessageDialog(const fw::TRect& r, std::string_view msg,
+                              std::span<const fw::FormatArg> params, uint16_t options) {
+  return BuildMessageDialog(r, fw::FormatStr(msg, params), options);
+}
+
 }  // namespace gw

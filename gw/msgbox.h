@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "framework/format_str.h"
 #include "framework/group.h"
 #include "gw/msgbox_kinds.h"
 
@@ -26,5 +28,12 @@ uint16_t ExecViewReselect(fw::TGroup* group, fw::TView* view);
 uint16_t MessageBox(std::string_view msg, uint16_t options);
 uint16_t MessageBoxRect(const fw::TRect& r, std::string_view msg, uint16_t options);
 TGwDialog* BuildMessageDialog(const fw::TRect& r, std::string_view msg, uint16_t options);
+// The same with a parameter record: the text's %-specifiers are filled from
+// it first (FormatStr).
+uint16_t MessageBox(std::string_view msg, std::span<const fw::FormatArg> params, uint16_t options);
+uint16_t MessageBoxRect(const fw::TRect& r, std::string_view msg,
+                        std::span<const fw::FormatArg> params, uint16_t options);
+TGwDialog* BuildMessageDialog(const fw::TRect& r, std::string_view msg,
+                              std::span<const fw::FormatArg> params, uint16_t options);
 
 }  // namespace gw

@@ -2,6 +2,7 @@
 #include "gw/msgbox_kinds.h"
 
 #include "framework/constants.h"
+#include "framework/format_str.h"
 #include "pc/cp866.h"
 
 namespace gw {
@@ -53,10 +54,8 @@ std::string SysErrorText(int code, uint8_t drive) {
       "Ошибка доступа к устройству."_cp,
       "Вставьте диск в устройство %c:."_cp};
   // A code outside the table is reported as a general critical error.
-  std::string t(kTexts[code >= 0 && code < 16 ? code : 1]);
-  size_t p = t.find("%c");
-  if (p != std::string::npos) t.replace(p, 2, 1, static_cast<char>('A' + drive));
-  return t;
+  const fw::FormatArg letter[] = {static_cast<int32_t>('A' + drive)};
+  return fw::FormatStr(kTexts[code >= 0 && code < 16 ? code : 1], letter);
 }
 
 }  // namespace gw

@@ -46,9 +46,14 @@ TGwResourceFile::TGwResourceFile(TStream stream) : s_(std::move(stream)) {
 }
 
 std::unique_ptr<TGwResourceFile> TGwResourceFile::open(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
+  std::ifstream f(path, std::ios::binary | std::ios::ate);
   std::vector<uint8_t> bytes;
-  if (f) bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  const std::streamoff size = f ? static_cast<std::streamoff>(f.tellg()) : -1;
+  if (size > 0) {
+    bytes.resize(static_cast<size_t>(size));
+    f.seekg(0);
+    if (!f.read(reinterpret_cast<char*>(bytes.data()), size)) bytes.clear();
+  }
   return std::make_unique<TGwResourceFile>(TStream(std::move(bytes)));
 }
 

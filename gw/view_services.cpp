@@ -9,10 +9,13 @@
 
 #include "framework/group.h"
 #include "framework/program.h"
+#include "gw/dialog_stream.h"
 #include "gw/event_driver.h"
 #include "gw/font.h"
+#include "gw/frame.h"
 #include "gw/image.h"
 #include "gw/primitives.h"
+#include "gw/scroll_bar.h"
 
 namespace gw {
 
@@ -529,6 +532,9 @@ void ShowWaitCursor() {
 void RegisterGwViews() {
   RegisterType(TGwImage::kStreamId, &TGwImage::load);
   RegisterType(TGwCursor::kStreamId, &TGwCursor::load);
+  RegisterType(TGwFrame::kStreamId, &TGwFrame::load);
+  RegisterType(TGwScrollBar::kStreamId, &TGwScrollBar::load);
+  RegisterGwViewRecords();
 }
 
 }  // namespace gw

@@ -15,6 +15,7 @@
 #include "framework/dialog.h"
 #include "framework/program.h"
 #include "framework/static_text.h"
+#include "gw/application.h"
 #include "gw/bgi_driver.h"
 #include "gw/dialog.h"
 #include "gw/event_driver.h"
@@ -213,18 +214,9 @@ bool GwScreens::ShowHelp(THelpBook& book) {
 }
 
 bool GwScreens::RunDosShell() {
-  if (!ShellTerminalAttached()) return false;
-  uint8_t mode = gw::GrGetMode();
-  gw::DoneGraphicMouse();
-  gw::GrRestoreMode();
-  std::string_view hello = ShellGreeting();
-  std::fwrite(hello.data(), 1, hello.size(), stdout);
-  std::fflush(stdout);
-  RunShell(ShellPath(std::getenv("SHELL")));
-  gw::GrDetectMode();
-  if (gw::GrGetMode() == 0) gw::GrSetMode(mode);
-  gw::InitGraphicMouse();
-  fw::TProgram::application->redraw();
+  auto* app = dynamic_cast<gw::TGwApplication*>(fw::TProgram::application);
+  if (!app || !ShellTerminalAttached()) return false;
+  app->execProgram(ShellPath(std::getenv("SHELL")), "");
   return true;
 }
 

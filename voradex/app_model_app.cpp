@@ -1,14 +1,19 @@
 // The application object, its desktop and background, and its bars.
 #include "app_model_app.h"
 
+#include <cstdio>
+
 #include "app_background.h"
+#include "app_shell.h"
 #include "app_status_line.h"
 #include "framework/constants.h"
 #include "framework/desktop.h"
 #include "framework/menu_view.h"
 #include "framework/status_line.h"
+#include "gw/bgi_driver.h"
 #include "gw/menus.h"
 #include "gw/primitives.h"
+#include "gw/resource_file.h"
 #include "gw/view_services.h"
 #include "menus.h"
 
@@ -80,6 +85,27 @@ void TModelApp::handleEvent(fw::TEvent& event) {
     putEvent(event);
     clearEvent(event);
   }
+}
+
+}  // namespace voradex
+
+namespace voradex {
+
+void TModelApp::doneGraphDriver() {
+  gw::DoneGraphics();
+  driver_.reset();
+}
+
+void TModelApp::initGraphDriver() {
+  driver_.reset(gw::LoadResource("BGIDRIVER70"));
+  int graphDriver = 3, graphMode = 1;
+  gw::InitGraphics(graphDriver, graphMode, "");
+}
+
+void TModelApp::writeShellMsg() {
+  std::string_view hello = ShellGreeting();
+  std::fwrite(hello.data(), 1, hello.size(), stdout);
+  std::fflush(stdout);
 }
 
 }  // namespace voradex

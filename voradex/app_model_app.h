@@ -10,6 +10,7 @@
 #include "app_session.h"
 #include "app_view_bindings.h"
 #include "gw/application.h"
+#include "gw/stream.h"
 
 namespace voradex {
 
@@ -25,8 +26,15 @@ class TModelApp : public gw::TGwApplication {
   explicit TModelApp(std::string programDir);
   void handleEvent(fw::TEvent& event) override;
   ModelSession& Session() { return *session_; }
+  // The graphics driver object, released before a DOS shell and loaded
+  // again after it.
+  void SetDriver(std::unique_ptr<gw::TStreamable> driver) { driver_ = std::move(driver); }
+  void doneGraphDriver() override;
+  void initGraphDriver() override;
+  void writeShellMsg() override;
 
  private:
+  std::unique_ptr<gw::TStreamable> driver_;
   ViewBindings bindings_;
   std::unique_ptr<GwScreens> screens_;
   std::unique_ptr<ModelSession> session_;

@@ -10,6 +10,7 @@
 #include "gw/application.h"
 #include "gw/bgi_driver.h"
 #include "gw/resource_file.h"
+#include "report_window.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ std::string OwnPath() {
 
 int voradex_main() {
   gw::RegisterGwTypes();
+  voradex::RegisterReport();
   std::string self = OwnPath();
   std::string dir = std::filesystem::path(self).parent_path().string();
   if (!dir.empty() && dir.back() != '/') dir += '/';
@@ -44,6 +46,7 @@ int voradex_main() {
   gw::InitGraphics(graphDriver, graphMode, "");
   {
     voradex::TModelApp app(dir);
+    app.SetDriver(std::move(driver));
     app.run();
     app.shutDown();
   }

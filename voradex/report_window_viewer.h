@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "framework/scroller.h"
+#include "gw/stream.h"
 
 namespace voradex {
 
-class TReportViewer : public fw::TScroller {
+class TReportViewer : public fw::TScroller, public gw::TStreamable {
  public:
   static constexpr uint16_t kStreamId = 50000;
 
@@ -28,6 +29,10 @@ class TReportViewer : public fw::TScroller {
   void changeBounds(const fw::TRect& bounds) override;
   void setState(uint16_t aState, bool enable) override;
   bool valid(uint16_t) override { return true; }
+  // The scroller's record, then the lines as a string collection.
+  uint16_t streamId() const override { return kStreamId; }
+  void store(gw::TStream& s) const override;
+  static gw::TStreamable* load(gw::TStream& s);
 
   // Visible columns and rows in cells of the view's font.
   fw::TPoint Cells() const;

@@ -16,8 +16,10 @@
 #include "gw/raster_font.h"
 #include "gw/resource_file.h"
 #include "gw/stroke_font.h"
+#include "gw/view_layer.h"
 #include "gw/view_services.h"
 #include "pc/host_files.h"
+#include "pc/machine.h"
 
 namespace gw_bundle {
 
@@ -81,7 +83,33 @@ int zBottom(const uint8_t* glyphs, int height) {
 
 }  // namespace
 
+namespace {
+
+// The objects are made as the program makes them: on a machine in EGA
+// graphics with the view layer's routines (graphic frames, bars that stay
+// shown), then stored.
+class ViewLayerMachine {
+ public:
+  ViewLayerMachine() : before_(pc::current_machine()) {
+    pc::set_machine(&machine_);
+    gw::InitViewLayer(13);
+  }
+  ~ViewLayerMachine() {
+    gw::DoneViewLayer();
+    pc::set_machine(before_);
+  }
+  ViewLayerMachine(const ViewLayerMachine&) = delete;
+  ViewLayerMachine& operator=(const ViewLayerMachine&) = delete;
+
+ private:
+  pc::Machine* before_;
+  pc::Machine machine_{"gw_bundle"};
+};
+
+}  // namespace
+
 std::vector<uint8_t> BuildBundle(const Sources& src) {
+  ViewLayerMachine layer;
   gw::TGwBundleWriter w;
 
   Art about = art(src, "about_icon.art");

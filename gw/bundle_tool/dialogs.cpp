@@ -154,6 +154,12 @@ void AddDialogs(gw::TGwBundleWriter& w, const IconSource& icon) {
     add(w, "ModelCreateDialog", d);
   }
   {
+    // Kept for the record of the bundle; the program never asks for it.
+    gw::TGwDialog* d = dialog(330, 100, "Результаты"_cp, 0);
+    d->insert(button(105, 62, "~З~акрыть"_cp, fw::cmOK, fw::bfDefault));
+    add(w, "ModelResultDialog", d);
+  }
+  {
     gw::TGwDialog* d = dialog(420, 136, "Сохранение в отчет"_cp, 1104);
     labelledLine(d, TRect(20, 52, 400, 74), 79, {22, 32}, "~И~мя файла отчета"_cp);
     d->insert(button(15, 96, "~С~оздать"_cp, fw::cmOK, fw::bfDefault));

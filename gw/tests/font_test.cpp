@@ -23,6 +23,9 @@ TEST_F(Font, Measures) {
   EXPECT_EQ(StrWidth("Файл"_cp, f.get()), 32);
   EXPECT_EQ(CStrWidth("~Ф~айл"_cp, f.get()), 32);
   EXPECT_EQ(CStrWidth("~~", f.get()), 0);
+  const std::string file("Файл"_cp);
+  EXPECT_EQ(StrWidthZ(file.c_str(), f.get()), 32);
+  EXPECT_EQ(StrWidthZ(nullptr, f.get()), 0);
   // The baseline is the bottom row of "Z".
   const uint8_t* z = pc::rom_font(14) + 'Z' * 14;
   int bottom = 13;

@@ -47,8 +47,8 @@ inline constexpr uint16_t cmValid = 0, cmQuit = 1, cmError = 2, cmMenu = 3, cmCl
                           cmResize = 6, cmNext = 7, cmPrev = 8, cmHelp = 9, cmOK = 10,
                           cmCancel = 11, cmYes = 12, cmNo = 13, cmDefault = 14, cmCut = 20,
                           cmCopy = 21, cmPaste = 22, cmUndo = 23, cmClear = 24, cmTile = 25,
-                          cmCascade = 26, cmSave = 80, cmSaveAs = 81, cmFind = 82, cmReplace = 83,
-                          cmSearchAgain = 84;
+                          cmCascade = 26, cmDosShell = 36, cmSave = 80, cmSaveAs = 81, cmFind = 82,
+                          cmReplace = 83, cmSearchAgain = 84;
 // Broadcasts of the layer itself.
 inline constexpr uint16_t cmReceivedFocus = 50, cmReleasedFocus = 51, cmCommandSetChanged = 52,
                           cmScrollBarChanged = 53, cmScrollBarClicked = 54, cmSelectWindowNum = 55,

@@ -8,6 +8,7 @@ Machine* g_machine = nullptr;
 
 Machine& machine() { return *g_machine; }
 void set_machine(Machine* m) { g_machine = m; }
+Machine* current_machine() { return g_machine; }
 
 void exit_program(int status) { throw ProgramExit{status}; }
 

@@ -101,6 +101,8 @@ class Machine {
 // The machine of the running program.
 Machine& machine();
 void set_machine(Machine* m);
+// The machine set, or null when none is.
+Machine* current_machine();
 
 // Ends the running program with `status` (throws ProgramExit).
 [[noreturn]] void exit_program(int status);

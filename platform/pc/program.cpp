@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -75,10 +76,17 @@ int run_program(const ProgramInfo& info, ProgramEntry entry, int argc, char** ar
   if (const char* env = std::getenv("PC_FRONTEND")) frontend = env;
   for (int i = 1; i < argc; ++i) {
     std::string v;
-    if (starts(argv[i], "--frontend=", v)) frontend = v;
-    else if (starts(argv[i], "--script=", v)) script_path = v;
-    else if (starts(argv[i], "--snapshots=", v)) snapshots = v;
-    else if (starts(argv[i], "--time=", v)) time_text = v;
+    if (starts(argv[i], "--frontend=", v))
+      frontend = v;
+    else if (starts(argv[i], "--script=", v))
+      script_path = v;
+    else if (starts(argv[i], "--snapshots=", v)) {
+      // Where the run started: a program may change its directory.
+      std::error_code ec;
+      snapshots = v.empty() ? v : std::filesystem::absolute(v, ec).string();
+      if (ec) snapshots = v;
+    } else if (starts(argv[i], "--time=", v))
+      time_text = v;
     else if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
       usage(info, stdout);
       return 0;
@@ -94,7 +102,8 @@ int run_program(const ProgramInfo& info, ProgramEntry entry, int argc, char** ar
       frontend = "headless";
     } else if (info.graphics) {
       frontend = "window";
-    } else if (info.window_if_display && (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"))) {
+    } else if (info.window_if_display &&
+               (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"))) {
       frontend = "window";
       fallback_to_terminal = true;
     } else {
@@ -133,12 +142,14 @@ int run_program(const ProgramInfo& info, ProgramEntry entry, int argc, char** ar
       return 2;
     }
     m.clock.make_virtual(start);
-    fe = std::make_unique<HeadlessFrontEnd>(std::get<Script>(std::move(parsed)), snapshots, std::cerr);
+    fe = std::make_unique<HeadlessFrontEnd>(std::get<Script>(std::move(parsed)), snapshots,
+                                            std::cerr);
   } else if (frontend == "window") {
     fe = make_window_front_end(m, why);
     if (!fe && fallback_to_terminal) fe = make_terminal_front_end(m, why);
     if (!fe) {
-      std::fprintf(stderr, "%s: this program needs a graphical display (%s)\n", info.name, why.c_str());
+      std::fprintf(stderr, "%s: this program needs a graphical display (%s)\n", info.name,
+                   why.c_str());
       return 1;
     }
   } else {

@@ -109,17 +109,18 @@ TEST(Views, ATitleBarDragMovesTheWindowWholeOntoAByte) {
       "snap:desk F3 wait:50 snap:before mousedown:320,76 mousemove:336,86 mouseup:336,86 "
       "wait:50 snap:after");
   auto desk = Pixels(r, "desk"), before = Pixels(r, "before"), after = Pixels(r, "after");
-  // 16 pixels right and 10 down: the left edge stays on a multiple of 8.
+  // 16 pixels right and 10 down: the left edge goes onto a multiple of 8
+  // (196 rounds to 200).
   fw::TRect moved = kLoadDialog;
-  moved.move(16, 10);
+  moved.move(20, 10);
   const std::vector<fw::TRect> mouse = {Around(320, 76), Around(336, 86), Around(319, 174),
                                         Around(335, 184)};
   // The caret of the file name line blinks: its row is left out.
   std::vector<fw::TRect> skip = mouse;
   skip.emplace_back(moved.a.x, 120, moved.b.x, 140);
-  EXPECT_EQ(Differing(after, moved, before, 16, 10, skip), 0);
+  EXPECT_EQ(Differing(after, moved, before, 20, 10, skip), 0);
   // What it uncovered is the desktop again.
-  EXPECT_EQ(Differing(after, fw::TRect(180, 65, 196, 285), desk, 0, 0, mouse), 0);
+  EXPECT_EQ(Differing(after, fw::TRect(180, 65, 200, 285), desk, 0, 0, mouse), 0);
   EXPECT_EQ(Differing(after, fw::TRect(180, 65, 460, 75), desk, 0, 0, mouse), 0);
 }
 
@@ -235,7 +236,7 @@ TEST(Views, TitlesTakeTheWindowFontAndTheCursorsFollowTheViews) {
   std::unique_ptr<gw::TStreamable> sys(resources->load("SYSFONT"));
   ASSERT_TRUE(winsys && sys);
   // The title bar's text area, right of the close box.
-  auto title = Ink(Pixels(r, "load"), 202, 69, 456, 85);
+  auto title = Ink(Pixels(r, "load"), 200, 67, 458, 83);
   EXPECT_EQ(title, Drawn(dynamic_cast<gw::TGwFont&>(*winsys), "Загрузка модели"_cp));
   EXPECT_NE(title, Drawn(dynamic_cast<gw::TGwFont&>(*sys), "Загрузка модели"_cp));
   // With a mouse, the hand is drawn over the file list and the stick over

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -101,6 +102,7 @@ TEST_F(Bundle, KeysTypesAndSizes) {
       {"WINSYS", 1053, 0},
       {"HelpAboutDialog", 1010, 0},
       {"ModelCreateDialog", 1010, 0},
+      {"ModelResultDialog", 1010, 0},
       {"MsgConfirmDialog", 1010, 0},
       {"MsgCriticalDialog", 1010, 0},
       {"MsgErrorDialog", 1010, 0},
@@ -152,6 +154,39 @@ TEST_F(Bundle, EveryItemLoads) {
   ASSERT_NE(about, nullptr);
   EXPECT_EQ(about->size, fw::TPoint(80, 70));
   EXPECT_NE(about->picture, nullptr);
+}
+
+TEST_F(Bundle, EveryRecordReadsAndWritesBackTheSameBytes) {
+  // The dialogs that read the current directory when loaded show it, and the
+  // system font's record keeps the height code 1 where a store writes 14.
+  const std::set<std::string> reread{"FileLoadDialog", "FileStoreAsDialog", "FileChangeDirDialog"};
+  // Input lines measure their text area in the system font, as the program's.
+  std::unique_ptr<TGwFont> sysFont(dynamic_cast<TGwFont*>(file->load("SYSFONT")));
+  ASSERT_NE(sysFont, nullptr);
+  SysFont = sysFont.get();
+  for (int i = 0; i < file->count(); ++i) {
+    const auto& it = file->item(i);
+    if (reread.count(it.key)) continue;
+    std::unique_ptr<TStreamable> p(file->load(it.key));
+    ASSERT_NE(p, nullptr) << it.key;
+    TStream s;
+    if (auto* v = dynamic_cast<fw::TView*>(p.get()))
+      PutView(s, v);
+    else
+      s.put(p.get());
+    const auto at = static_cast<long>(file->bundleStart() + it.pos);
+    Bytes record(bytes.begin() + at, bytes.begin() + at + it.size);
+    if (it.key == "SYSFONT") {
+      ASSERT_EQ(s.bytes().back(), 14);
+      record.back() = 14;
+    }
+    const Bytes& again = s.bytes();
+    size_t same = 0;
+    while (same < again.size() && same < record.size() && again[same] == record[same]) ++same;
+    EXPECT_EQ(again.size(), record.size()) << it.key;
+    EXPECT_EQ(same, record.size()) << it.key << ": first difference";
+  }
+  SysFont = nullptr;
 }
 
 TEST_F(Bundle, SystemFontSigns) {

@@ -2,15 +2,19 @@
 // found whatever their case, searches with attributes) and the host file
 // rules: reads that tell their failures apart and the replacing save.
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
 
 #include "pc/cp866.h"
 #include "pc/dos_view.h"
@@ -195,13 +199,50 @@ TEST_F(DosFilesTest, SaveRules) {
     EXPECT_EQ(e.path().filename().string().find(".XX"), std::string::npos);
 }
 
+// Runs `saves` as an ordinary user: root may write any directory, so under
+// root it runs in a child that has given up root; the statuses come back.
+std::vector<files::SaveStatus> AsOrdinaryUser(
+    const std::string& tree, const std::function<std::vector<files::SaveStatus>()>& saves) {
+  if (::geteuid() != 0) return saves();
+  constexpr uid_t kNobody = 65534;
+  for (const auto& e : fs::recursive_directory_iterator(tree))
+    if (::lchown(e.path().c_str(), kNobody, kNobody) != 0) return {};
+  if (::chown(tree.c_str(), kNobody, kNobody) != 0) return {};
+  int fds[2];
+  if (::pipe(fds) != 0) return {};
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(fds[0]);
+    if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+      ::_exit(1);
+    std::string out;
+    for (files::SaveStatus st : saves()) out += static_cast<char>('0' + static_cast<int>(st));
+    ssize_t n = ::write(fds[1], out.data(), out.size());
+    ::_exit(n == static_cast<ssize_t>(out.size()) ? 0 : 1);
+  }
+  ::close(fds[1]);
+  std::string got;
+  char buf[16];
+  for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;)
+    got.append(buf, static_cast<size_t>(n));
+  ::close(fds[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  std::vector<files::SaveStatus> out;
+  for (char c : got) out.push_back(static_cast<files::SaveStatus>(c - '0'));
+  return out;
+}
+
 TEST_F(DosFilesTest, WritableFileInAClosedDirectoryIsWrittenInPlace) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write any directory";
   const std::string d = root_ + "/Work/Данные";
-  fs::permissions(d, fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_EQ(files::save_file(d + "/отчёт.txt", "in place"), files::SaveStatus::Ok);
+  auto got = AsOrdinaryUser(root_, [&] {
+    fs::permissions(d, fs::perms::owner_read | fs::perms::owner_exec);
+    return std::vector<files::SaveStatus>{files::save_file(d + "/отчёт.txt", "in place"),
+                                          files::save_file(d + "/new.txt", "x")};
+  });
+  EXPECT_EQ(got, (std::vector<files::SaveStatus>{files::SaveStatus::Ok,
+                                                 files::SaveStatus::CannotCreate}));
   EXPECT_EQ(slurp(d + "/отчёт.txt"), "in place");
-  EXPECT_EQ(files::save_file(d + "/new.txt", "x"), files::SaveStatus::CannotCreate);
   fs::permissions(d, fs::perms::owner_all);
 }
 

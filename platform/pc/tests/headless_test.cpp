@@ -1,7 +1,12 @@
 // Headless front end: keys at waits, snapshots, wait tokens, the end of the script.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "pc/machine.h"
+#include "pc/program.h"
 #include "testing/script_run.h"
 
 namespace {
@@ -39,7 +44,34 @@ int polling_program() {
   return frames;
 }
 
+// Goes into a directory of its own, as a program's change-directory command does.
+int chdir_program() {
+  pc::machine().read_key();
+  std::filesystem::create_directory("elsewhere");
+  std::filesystem::current_path("elsewhere");
+  pc::machine().read_key();
+  return 0;
+}
+
 }  // namespace
+
+TEST(Headless, SnapshotsGoWhereTheRunStartedAfterTheProgramChangesDirectory) {
+  namespace fs = std::filesystem;
+  const fs::path old = fs::current_path();
+  const fs::path dir = fs::temp_directory_path() / ("headless-cd-" + std::to_string(::getpid()));
+  fs::create_directories(dir / "snaps");
+  fs::current_path(dir);
+  std::ofstream("s.txt") << "Enter snap:after Enter";
+  char a0[] = "probe", a1[] = "--frontend=headless", a2[] = "--script=s.txt",
+       a3[] = "--snapshots=snaps";
+  char* argv[] = {a0, a1, a2, a3, nullptr};
+  int status = pc::run_program({"probe"}, chdir_program, 4, argv);
+  fs::current_path(old);
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(fs::exists(dir / "snaps" / "after.txt"));
+  EXPECT_FALSE(fs::exists(dir / "elsewhere" / "snaps"));
+  fs::remove_all(dir);
+}
 
 TEST(Headless, SnapshotsAtTheNextWait) {
   auto r = testing_support::run_script("echo", echo_program, "snap:start \"ab\" snap:two Up \"q\"");
