@@ -242,6 +242,36 @@ TEST_F(Layer, CaretBlinksAndLeavesNoTrace) {
   EXPECT_EQ(m.fb.pixels, before);
 }
 
+TEST_F(Layer, TheFrontWindowMovesByACopyAndIsDrawnOnceWhenShown) {
+  root->state |= fw::sfFocused | fw::sfSelected | fw::sfActive;
+  auto* desk = new Paint(TRect(0, 0, 640, 350), 1);
+  root->insert(desk);
+  auto* w = new fw::TWindow(TRect(16, 16, 216, 116), "W", 1);
+  auto* inside = new Paint(TRect(40, 40, 80, 70), 4);
+  w->insert(inside);
+  root->insert(w);
+  ASSERT_TRUE(w->state & fw::sfFocused);
+  std::vector<uint8_t> before(m.fb.pixels);
+  inside->draws = desk->draws = 0;
+  w->moveTo(32, 24);
+  // Only the strips with nothing to copy are drawn: the subview well inside
+  // is not drawn again, yet every pixel of the window moved with it.
+  EXPECT_EQ(inside->draws, 0);
+  int moved = 0;
+  for (int y = 16; y < 116; ++y)
+    for (int x = 16; x < 216; ++x) moved += px(x + 16, y + 8) == before[y * 640 + x];
+  EXPECT_EQ(moved, 200 * 100);
+  // What it uncovered is the desktop's again, not a trace of the window.
+  EXPECT_EQ(px(20, 20), 1);
+  EXPECT_EQ(px(100, 18), 1);
+  w->hide();
+  EXPECT_EQ(px(100, 60), 1);
+  inside->draws = 0;
+  w->show();
+  EXPECT_EQ(inside->draws, 1);
+  EXPECT_EQ(px(32 + 50, 24 + 50), 4);
+}
+
 TEST_F(Layer, KeyboardMoveLandsOnBytes) {
   auto* w = new fw::TWindow(TRect(16, 16, 216, 116), "W", 1);
   root->insert(w);
