@@ -35,18 +35,18 @@ work="$root/build-fuzz/long"
 status=0
 for t in "${targets[@]}"; do
   [[ -x "$bin/$t" ]] || { echo "$t: not built"; status=1; continue; }
-  mkdir -p "$libraries/text-window/$t"
+  mkdir -p "$work/$t"
   start=$(date +%s)
   # shellcheck disable=SC2086
   (cd "$work" && "$bin/$t" -runs="$runs" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 ${FUZZ_FLAGS:-} \
-     -artifact_prefix="$libraries/text-window/$t-" "$libraries/text-window/$t" "$root/${seeds[$t]}" >"$libraries/text-window/$t.log" 2>&1)
+     -artifact_prefix="$work/$t-" "$work/$t" "$root/${seeds[$t]}" >"$work/$t.log" 2>&1)
   rc=$?
   secs=$(( $(date +%s) - start ))
-  done_runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$libraries/text-window/$t.log" | grep -o '[0-9]*$')
+  done_runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$work/$t.log" | grep -o '[0-9]*$')
   if [[ $rc -eq 0 ]]; then
     echo "$t: ${done_runs:-?} executions in ${secs} s, no finding"
   else
-    echo "$t: FINDING after ${done_runs:-?} executions (see $libraries/text-window/$t.log)"
+    echo "$t: FINDING after ${done_runs:-?} executions (see $work/$t.log)"
     status=1
   fi
 done
