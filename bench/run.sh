@@ -7,8 +7,8 @@
 #   start:    headless runs of an empty script against /bin/true (startbench),
 #             and the peak memory of every program doing it.
 #   window:   on a virtual display (Xvfb, xdotool): CPU ticks over 10 s of a
-#             text page and a graphics screen waiting for a key, and of
-#             kortex's title animation; threads.
+#             text page and a graphics screen waiting for a key, of kvordesk
+#             and assignment waiting, and of kortex's title animation; threads.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build"
@@ -123,6 +123,7 @@ window() {
   run_idle "text page (keywait)" "$kw" --frontend=window
   run_idle "graphics (gfxwait)" "$build/bench/gfxwait"
   run_idle "kvordesk's desktop with its clock" "$build/bin/kvordesk" --frontend=window
+  (cd "$tmp" && run_idle "assignment, polling with DOS idle calls" "$build/bin/assignment" --frontend=window)
   echo "== window: kortex's title animation"
   "$build/bin/kortex" >/dev/null 2>&1 &
   local pid=$!

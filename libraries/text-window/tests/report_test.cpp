@@ -1,0 +1,102 @@
+// Report dumps and the saved-screen stack.
+#include "text-window/report.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "harness.h"
+#include "text-window/screen.h"
+#include "text-window/win_buffer.h"
+
+namespace {
+namespace fs = std::filesystem;
+using work_test::Cells;
+using work_test::RunLib;
+
+class ReportDir : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("work_report_" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+    old_ = fs::current_path();
+    fs::current_path(dir_);
+  }
+  void TearDown() override {
+    fs::current_path(old_);
+    fs::remove_all(dir_);
+  }
+  static std::string Read(const char* name) {
+    std::ifstream in(name, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  fs::path dir_, old_;
+};
+
+TEST_F(ReportDir, AppendsTheRectangleOfTheCurrentMethod) {
+  { std::ofstream("report.el", std::ios::binary) << "old\r\n"; }
+  RunLib(
+      [] {
+        work::write_str(5, 4, 7, "abc");
+        work::sap_file(3, 5, 4, 77);  // nothing: the flag is off
+        work::ReportFlag = 1;
+        work::sap_file(3, 5, 4, 77);
+        work::metod = 1;
+        work::sap_file(3, 3, 4, 6);
+        return 0;
+      },
+      "");
+  std::string ks = Read("report.ks");
+  ASSERT_EQ(ks.size(), 228u);
+  EXPECT_EQ(ks.substr(0, 5), "abc  ");
+  EXPECT_EQ(ks.substr(74, 2), "\r\n");
+  EXPECT_EQ(Read("report.el"), "old\r\nabc\r\n");
+}
+
+TEST_F(ReportDir, NoFileWhileTheFlagIsOff) {
+  RunLib(
+      [] {
+        work::sap_file(0, 24, 0, 79);
+        return 0;
+      },
+      "");
+  EXPECT_FALSE(fs::exists("report.ks"));
+}
+
+TEST_F(ReportDir, AnUnopenableFileIsReported) {
+  fs::create_directory("report.ks");
+  auto r = RunLib(
+      [] {
+        work::ReportFlag = 1;
+        work::sap_file(0, 0, 0, 9);
+        return 0;
+      },
+      "snap:m Enter");
+  EXPECT_NE(r.row("m", 11).find("Ошибка открытия файла отчета."), std::string::npos);
+}
+
+TEST(WinBuffer, SavesAndPutsBack) {
+  RunLib(
+      [] {
+        work::Win_buffer b;
+        EXPECT_EQ(b.print(1), 0);
+        work::write_str(2, 2, 7, "first");
+        ++b;
+        work::write_str(2, 2, 7, "second");
+        ++b;
+        EXPECT_EQ(b.print(1), 1);
+        EXPECT_EQ(Cells(2, 2, 6), "first ");
+        EXPECT_EQ(b.print(3), 0);
+        EXPECT_EQ(b.print(0), 0);
+        EXPECT_EQ(b.count(), 2);
+        return 0;
+      },
+      "");
+}
+
+}  // namespace
