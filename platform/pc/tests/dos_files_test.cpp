@@ -149,6 +149,10 @@ TEST_F(DosFilesTest, ReadsTellTheirFailuresApart) {
   std::string bytes;
   EXPECT_EQ(files::read_file(root_ + "/Work/nothing", bytes), files::ReadStatus::Missing);
   EXPECT_EQ(files::read_file(root_ + "/Work/Данные", bytes), files::ReadStatus::Directory);
+  // Neither a named pipe nor a device blocks or streams the reader.
+  ASSERT_EQ(::mkfifo((root_ + "/Work/pipe").c_str(), 0644), 0);
+  EXPECT_EQ(files::read_file(root_ + "/Work/pipe", bytes), files::ReadStatus::Unreadable);
+  EXPECT_EQ(files::read_file("/dev/zero", bytes), files::ReadStatus::Unreadable);
   if (::geteuid() != 0) {
     EXPECT_EQ(files::read_file(root_ + "/Work/closed", bytes), files::ReadStatus::Unreadable);
   }
