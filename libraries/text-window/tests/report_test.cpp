@@ -14,8 +14,8 @@
 
 namespace {
 namespace fs = std::filesystem;
-using work_test::Cells;
-using work_test::RunLib;
+using text_window_test::Cells;
+using text_window_test::RunLib;
 
 class ReportDir : public ::testing::Test {
  protected:
@@ -42,12 +42,12 @@ TEST_F(ReportDir, AppendsTheRectangleOfTheCurrentMethod) {
   { std::ofstream("report.el", std::ios::binary) << "old\r\n"; }
   RunLib(
       [] {
-        work::write_str(5, 4, 7, "abc");
-        work::sap_file(3, 5, 4, 77);  // nothing: the flag is off
-        work::ReportFlag = 1;
-        work::sap_file(3, 5, 4, 77);
-        work::metod = 1;
-        work::sap_file(3, 3, 4, 6);
+        text_window::write_str(5, 4, 7, "abc");
+        text_window::sap_file(3, 5, 4, 77);  // nothing: the flag is off
+        text_window::ReportFlag = 1;
+        text_window::sap_file(3, 5, 4, 77);
+        text_window::metod = 1;
+        text_window::sap_file(3, 3, 4, 6);
         return 0;
       },
       "");
@@ -61,7 +61,7 @@ TEST_F(ReportDir, AppendsTheRectangleOfTheCurrentMethod) {
 TEST_F(ReportDir, NoFileWhileTheFlagIsOff) {
   RunLib(
       [] {
-        work::sap_file(0, 24, 0, 79);
+        text_window::sap_file(0, 24, 0, 79);
         return 0;
       },
       "");
@@ -72,8 +72,8 @@ TEST_F(ReportDir, AnUnopenableFileIsReported) {
   fs::create_directory("report.ks");
   auto r = RunLib(
       [] {
-        work::ReportFlag = 1;
-        work::sap_file(0, 0, 0, 9);
+        text_window::ReportFlag = 1;
+        text_window::sap_file(0, 0, 0, 9);
         return 0;
       },
       "snap:m Enter");
@@ -83,11 +83,11 @@ TEST_F(ReportDir, AnUnopenableFileIsReported) {
 TEST(WinBuffer, SavesAndPutsBack) {
   RunLib(
       [] {
-        work::Win_buffer b;
+        text_window::Win_buffer b;
         EXPECT_EQ(b.print(1), 0);
-        work::write_str(2, 2, 7, "first");
+        text_window::write_str(2, 2, 7, "first");
         ++b;
-        work::write_str(2, 2, 7, "second");
+        text_window::write_str(2, 2, 7, "second");
         ++b;
         EXPECT_EQ(b.print(1), 1);
         EXPECT_EQ(Cells(2, 2, 6), "first ");
