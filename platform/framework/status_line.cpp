@@ -70,10 +70,7 @@ void TStatusLine::handleEvent(TEvent& event) {
       pressed = -1;
       drawView();
       if (hit >= 0 && commandEnabled((*items)[static_cast<size_t>(hit)].command)) {
-        event.what = evCommand;
-        event.message.command = (*items)[static_cast<size_t>(hit)].command;
-        event.message.infoPtr = nullptr;
-        putEvent(event);
+        putMessage(event, evCommand, (*items)[static_cast<size_t>(hit)].command);
       }
       clearEvent(event);
       break;
