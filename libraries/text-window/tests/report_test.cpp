@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "harness.h"
+#include "testing/scratch_dir.h"
 #include "text-window/screen.h"
 #include "text-window/win_buffer.h"
 
@@ -19,23 +20,14 @@ using text_window_test::RunLib;
 
 class ReportDir : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("work_report_" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
-    old_ = fs::current_path();
-    fs::current_path(dir_);
-  }
-  void TearDown() override {
-    fs::current_path(old_);
-    fs::remove_all(dir_);
-  }
   static std::string Read(const char* name) {
     std::ifstream in(name, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
   }
-  fs::path dir_, old_;
+  testing_support::ScratchDir scratch_{fs::temp_directory_path() /
+                                       ("work_report_" + std::to_string(::getpid()))};
 };
 
 TEST_F(ReportDir, AppendsTheRectangleOfTheCurrentMethod) {
