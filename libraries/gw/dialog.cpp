@@ -2,7 +2,8 @@
 #include "gw/dialog.h"
 
 #include <algorithm>
-#include <span>
+#include <cstring>
+#include <vector>
 
 #include "framework/group.h"
 #include "framework/text_util.h"
@@ -219,11 +220,13 @@ TGwParamText::TGwParamText(const TRect& bounds, std::string_view text, int aPara
 
 size_t TGwParamText::dataSize() { return static_cast<size_t>(paramCount) * sizeof(fw::FormatArg); }
 
-void TGwParamText::setData(const void* rec) { paramList = static_cast<const fw::FormatArg*>(rec); }
+void TGwParamText::setData(const void* rec) { paramList = rec; }
 
 std::string TGwParamText::getText() const {
   if (text.empty() || !paramList) return {};
-  return fw::FormatStr(text, std::span(paramList, static_cast<size_t>(paramCount)));
+  std::vector<fw::FormatArg> params(static_cast<size_t>(paramCount));
+  std::memcpy(params.data(), paramList, params.size() * sizeof(fw::FormatArg));
+  return fw::FormatStr(text, params);
 }
 
 // Labels.

@@ -60,7 +60,8 @@ class TGwParamText : public TGwStaticText {
   std::string getText() const override;
 
   int paramCount;
-  const fw::FormatArg* paramList = nullptr;
+  // The dialog's record, which may lie at any byte: read by copying.
+  const void* paramList = nullptr;
 };
 
 // A button showing an image (owned) in place of a title.
