@@ -73,5 +73,16 @@ TEST_F(ModelFiles, ASavedModelIsListedAndLoadsLikeAnotherFile) {
   }
 }
 
+TEST_F(ModelFiles, ALongNameIsSavedAsDosCutsItAndLoadsBack) {
+  // Saved under the 8.3 name DOS would create, so the list shows it and the
+  // long name typed again finds it.
+  auto r = Run(R"(wait:100 Alt-F3 "3" Tab "1" Enter Alt-F2 "toolongname12" Enter wait:7000)");
+  EXPECT_EQ(r.status, 3) << r.err << r.script_error;
+  ASSERT_EQ(Names(), std::vector<std::string>{"TOOLONGN.MDL"});
+  r = Run(R"(wait:100 F3 "toolongname12" Enter wait:5000 Alt-F2 "copy" Enter wait:7000)");
+  EXPECT_EQ(r.status, 3) << r.err << r.script_error;
+  EXPECT_EQ(Slurp(dir_ / "COPY.MDL"), Slurp(dir_ / "TOOLONGN.MDL"));
+}
+
 }  // namespace
 }  // namespace voradex
