@@ -12,6 +12,7 @@
 #include "gw/event_driver.h"
 #include "gw/file_dialog.h"
 #include "gw/primitives.h"
+#include "gw/tests/gw_fixture.h"
 #include "gw/view_layer.h"
 #include "gw/view_services.h"
 #include "pc/cp866.h"
@@ -26,23 +27,8 @@ using fw::TRect;
 
 std::string S(std::string_view v) { return std::string(v); }
 
-class FileTypeButtons : public ::testing::Test {
+class FileTypeButtons : public gw_test::ViewLayerTest {
  protected:
-  pc::Machine m{"gw"};
-  void SetUp() override {
-    pc::set_machine(&m);
-    SetDisplayCodeForTests(0x1A, 8);
-    SetMousePresentForTests(0);
-    InitViewLayer(13);
-    SysFont = TGwBitmapFont::create(pc::rom_font(14), 14);
-  }
-  void TearDown() override {
-    delete SysFont;
-    SysFont = nullptr;
-    DoneViewLayer();
-    SetMousePresentForTests(-1);
-    pc::set_machine(nullptr);
-  }
   std::vector<uint8_t> drawn(fw::TView& v) {
     std::fill(m.fb.pixels.begin(), m.fb.pixels.end(), 0);
     v.drawView();
