@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "framework/event.h"
 #include "framework/group.h"
 #include "framework/text_util.h"
 #include "gw/font.h"
@@ -14,20 +15,6 @@ using fw::TPoint;
 using fw::TRect;
 
 namespace {
-uint16_t CtrlToArrow(uint16_t key) {
-  switch (key & 0xFF) {
-    case 0x05:
-      return fw::kbUp;
-    case 0x18:
-      return fw::kbDown;
-    case 0x13:
-      return fw::kbLeft;
-    case 0x04:
-      return fw::kbRight;
-    default:
-      return key;
-  }
-}
 int TitleLength(const std::string& s) {
   return static_cast<int>(std::count_if(s.begin(), s.end(), [](char c) { return c != '~'; }));
 }
@@ -142,7 +129,7 @@ void TGwCluster::handleEvent(fw::TEvent& event) {
     }
     clearEvent(event);
   } else if (event.what == fw::evKeyDown) {
-    uint16_t key = CtrlToArrow(event.keyDown.keyCode);
+    uint16_t key = fw::ctrlToArrow(event.keyDown.keyCode);
     bool focused = state & fw::sfFocused;
     if (focused &&
         (key == fw::kbUp || key == fw::kbDown || key == fw::kbLeft || key == fw::kbRight)) {

@@ -749,80 +749,103 @@ void PutView(TStream& s, const fw::TView* v) {
   if (id) sv.store(s);
 }
 
+namespace {
+
+// A kind of stored view: how to tell a view is of it, its record's type id
+// and how the record is written.
+struct StoredKind {
+  bool (*is)(const fw::TView&);
+  uint16_t (*id)(const fw::TView&);
+  void (*store)(TStream&, const fw::TView&);
+};
+
+template <typename T>
+bool isA(const fw::TView& v) {
+  return dynamic_cast<const T*>(&v) != nullptr;
+}
+template <uint16_t Id>
+uint16_t idIs(const fw::TView&) {
+  return Id;
+}
+template <typename T, void (*Store)(TStream&, const T&)>
+void storeAs(TStream& s, const fw::TView& v) {
+  Store(s, dynamic_cast<const T&>(v));
+}
+
+bool isMenu(const fw::TView& v) { return MenuStreamId(v) != 0; }
+bool isPlainView(const fw::TView& v) { return typeid(v) == typeid(fw::TView); }
+uint16_t ownId(const fw::TView& v) { return dynamic_cast<const TStreamable&>(v).streamId(); }
+
+void storeImageButton(TStream& s, const TGwImageButton& b) {
+  storeButton(s, b);
+  s.put(b.image);
+}
+void storeStaticText(TStream& s, const TGwStaticText& t) {
+  StoreViewFields(s, t);
+  s.writeStr(t.text);
+}
+void storeParamText(TStream& s, const TGwParamText& t) {
+  storeStaticText(s, t);
+  s.writeWord(static_cast<uint16_t>(t.paramCount));
+}
+void storePlainView(TStream& s, const fw::TView& v) { StoreViewFields(s, v); }
+void storeListViewer(TStream& s, const TGwListViewer& l) {
+  StoreViewFields(s, l);
+  storeListViewerFields(s, l, true);
+}
+void storeOwnForm(TStream& s, const fw::TView& v) { dynamic_cast<const TStreamable&>(v).store(s); }
+void storeScroller(TStream& s, const TGwScroller& sc) {
+  StoreViewFields(s, sc);
+  StoreScrollerFields(s, sc);
+}
+
+// Most derived first: a view is stored as the first kind it is of.
+const StoredKind kStoredKinds[] = {
+    {isA<TGwChDirDialog>, idIs<1066>, storeAs<TGwChDirDialog, storeChDirDialog>},
+    {isA<TGwFileInfoDialog>, idIs<1067>, storeAs<TGwFileDialog, storeFileDialog>},
+    {isA<TGwFileDialog>, idIs<1063>, storeAs<TGwFileDialog, storeFileDialog>},
+    {isA<TGwDialog>, idIs<1010>, storeAs<fw::TWindow, StoreWindowRecord>},
+    {isA<TGwWindow>, idIs<1008>, storeAs<fw::TWindow, StoreWindowRecord>},
+    {isA<TGwFileInputLine>, idIs<1060>, storeAs<TGwInputLine, storeInputLine>},
+    {isA<TGwInputLine>, idIs<1011>, storeAs<TGwInputLine, storeInputLine>},
+    {isA<TGwFileList>, idIs<1061>, storeAs<TGwListBox, storeListBox>},
+    {isA<TGwDirListBox>, idIs<1064>, storeAs<TGwListBox, storeListBox>},
+    {isA<TGwSortedListBox>, idIs<1024>, storeAs<TGwListBox, storeListBox>},
+    {isA<TGwListBox>, idIs<1016>, storeAs<TGwListBox, storeListBox>},
+    {isA<TGwListHistory>, idIs<1026>, storeAs<TGwHistory, storeHistory>},
+    {isA<TGwHistory>, idIs<1019>, storeAs<TGwHistory, storeHistory>},
+    {isA<TGwImageButton>, idIs<1025>, storeAs<TGwImageButton, storeImageButton>},
+    {isA<TGwButton>, idIs<1012>, storeAs<TGwButton, storeButton>},
+    {isA<TGwLabel>, idIs<1018>, storeAs<TGwLabel, storeLabel>},
+    {isA<TGwParamText>, idIs<1020>, storeAs<TGwParamText, storeParamText>},
+    {isA<TGwStaticText>, idIs<1017>, storeAs<TGwStaticText, storeStaticText>},
+    {isA<TGwFileTypeButtons>, idIs<1065>, storeAs<TGwCluster, storeCluster>},
+    {isA<TGwRadioButtons>, idIs<1014>, storeAs<TGwCluster, storeCluster>},
+    {isA<TGwCheckBoxes>, idIs<1015>, storeAs<TGwCluster, storeCluster>},
+    {isA<TGwCluster>, idIs<1013>, storeAs<TGwCluster, storeCluster>},
+    {isA<TGwFileInfoPane>, idIs<1062>, storePlainView},
+    {isMenu, MenuStreamId, StoreMenuView},
+    {isPlainView, idIs<1001>, storePlainView},
+    {isA<TGwListViewer>, idIs<TGwListViewer::kStreamId>, storeAs<TGwListViewer, storeListViewer>},
+    {isA<TStreamable>, ownId, storeOwnForm},
+    {isA<TGwScroller>, idIs<1006>, storeAs<TGwScroller, storeScroller>},
+};
+
+const StoredKind* kindOf(const fw::TView& v) {
+  for (const StoredKind& k : kStoredKinds)
+    if (k.is(v)) return &k;
+  return nullptr;
+}
+
+}  // namespace
+
 uint16_t TStoredView::streamId() const {
-  const fw::TView* v = &v_;
-  if (dynamic_cast<const TGwChDirDialog*>(v)) return 1066;
-  if (dynamic_cast<const TGwFileInfoDialog*>(v)) return 1067;
-  if (dynamic_cast<const TGwFileDialog*>(v)) return 1063;
-  if (dynamic_cast<const TGwDialog*>(v)) return 1010;
-  if (dynamic_cast<const TGwWindow*>(v)) return 1008;
-  if (dynamic_cast<const TGwFileInputLine*>(v)) return 1060;
-  if (dynamic_cast<const TGwInputLine*>(v)) return 1011;
-  if (dynamic_cast<const TGwFileList*>(v)) return 1061;
-  if (dynamic_cast<const TGwDirListBox*>(v)) return 1064;
-  if (dynamic_cast<const TGwSortedListBox*>(v)) return 1024;
-  if (dynamic_cast<const TGwListBox*>(v)) return 1016;
-  if (dynamic_cast<const TGwListHistory*>(v)) return 1026;
-  if (dynamic_cast<const TGwHistory*>(v)) return 1019;
-  if (dynamic_cast<const TGwImageButton*>(v)) return 1025;
-  if (dynamic_cast<const TGwButton*>(v)) return 1012;
-  if (dynamic_cast<const TGwLabel*>(v)) return 1018;
-  if (dynamic_cast<const TGwParamText*>(v)) return 1020;
-  if (dynamic_cast<const TGwStaticText*>(v)) return 1017;
-  if (dynamic_cast<const TGwFileTypeButtons*>(v)) return 1065;
-  if (dynamic_cast<const TGwRadioButtons*>(v)) return 1014;
-  if (dynamic_cast<const TGwCheckBoxes*>(v)) return 1015;
-  if (dynamic_cast<const TGwCluster*>(v)) return 1013;
-  if (dynamic_cast<const TGwFileInfoPane*>(v)) return 1062;
-  if (uint16_t id = MenuStreamId(*v)) return id;
-  if (typeid(*v) == typeid(fw::TView)) return 1001;
-  if (dynamic_cast<const TGwListViewer*>(v)) return TGwListViewer::kStreamId;
-  if (auto* st = dynamic_cast<const TStreamable*>(v)) return st->streamId();
-  if (dynamic_cast<const TGwScroller*>(v)) return 1006;
-  return 0;
+  const StoredKind* k = kindOf(v_);
+  return k ? k->id(v_) : 0;
 }
 
 void TStoredView::store(TStream& s) const {
-  const fw::TView* v = &v_;
-  if (auto* cd = dynamic_cast<const TGwChDirDialog*>(v)) {
-    storeChDirDialog(s, *cd);
-  } else if (auto* fd = dynamic_cast<const TGwFileDialog*>(v)) {
-    storeFileDialog(s, *fd);
-  } else if (dynamic_cast<const TGwDialog*>(v) || dynamic_cast<const TGwWindow*>(v)) {
-    StoreWindowRecord(s, *static_cast<const fw::TWindow*>(v));
-  } else if (auto* l = dynamic_cast<const TGwInputLine*>(v)) {
-    storeInputLine(s, *l);
-  } else if (auto* lb = dynamic_cast<const TGwListBox*>(v)) {
-    storeListBox(s, *lb);
-  } else if (auto* h = dynamic_cast<const TGwHistory*>(v)) {
-    storeHistory(s, *h);
-  } else if (auto* b = dynamic_cast<const TGwButton*>(v)) {
-    storeButton(s, *b);
-    if (auto* ib = dynamic_cast<const TGwImageButton*>(b)) s.put(ib->image);
-  } else if (auto* label = dynamic_cast<const TGwLabel*>(v)) {
-    storeLabel(s, *label);
-  } else if (auto* t = dynamic_cast<const TGwStaticText*>(v)) {
-    StoreViewFields(s, *t);
-    s.writeStr(t->text);
-    if (auto* pt = dynamic_cast<const TGwParamText*>(t))
-      s.writeWord(static_cast<uint16_t>(pt->paramCount));
-  } else if (auto* c = dynamic_cast<const TGwCluster*>(v)) {
-    storeCluster(s, *c);
-  } else if (dynamic_cast<const TGwFileInfoPane*>(v)) {
-    StoreViewFields(s, *v);
-  } else if (MenuStreamId(*v)) {
-    StoreMenuView(s, *v);
-  } else if (auto* lv = dynamic_cast<const TGwListViewer*>(v)) {
-    StoreViewFields(s, *lv);
-    storeListViewerFields(s, *lv, true);
-  } else if (auto* st = dynamic_cast<const TStreamable*>(v)) {
-    st->store(s);
-  } else if (auto* sc = dynamic_cast<const TGwScroller*>(v)) {
-    StoreViewFields(s, *sc);
-    StoreScrollerFields(s, *sc);
-  } else if (typeid(*v) == typeid(fw::TView)) {
-    StoreViewFields(s, *v);
-  }
+  if (const StoredKind* k = kindOf(v_)) k->store(s, v_);
 }
 
 void RegisterGwDialogRecords() {

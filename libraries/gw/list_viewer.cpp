@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "framework/event.h"
 #include "framework/group.h"
 #include "gw/dialog_stream.h"
 #include "gw/font.h"
@@ -19,25 +20,6 @@ int FontHeight(const fw::TView* v) {
   return f ? f->getHeight() : 14;
 }
 
-// Ctrl keys of the WordStar set as the framework's arrows.
-uint16_t CtrlToArrow(uint16_t key) {
-  switch (key & 0xFF) {
-    case 0x05:
-      return fw::kbUp;
-    case 0x18:
-      return fw::kbDown;
-    case 0x13:
-      return fw::kbLeft;
-    case 0x04:
-      return fw::kbRight;
-    case 0x12:
-      return fw::kbPgUp;
-    case 0x03:
-      return fw::kbPgDn;
-    default:
-      return key;
-  }
-}
 }  // namespace
 
 TGwListViewer::TGwListViewer(const TRect& bounds, int aNumCols, fw::TScrollBar* h,
@@ -164,7 +146,7 @@ void GwListViewerHandleEvent(fw::TListViewer& lv, fw::TEvent& event) {
     if (dbl && l->range > 0) l->selectItem(l->focused);
     l->clearEvent(event);
   } else if (event.what == fw::evKeyDown) {
-    uint16_t key = CtrlToArrow(event.keyDown.keyCode);
+    uint16_t key = fw::ctrlToArrow(event.keyDown.keyCode);
     if (event.keyDown.charCode == ' ' && key == fw::kbSpace) {
       if (l->focused < l->range) l->selectItem(l->focused);
       l->clearEvent(event);

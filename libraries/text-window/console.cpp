@@ -7,7 +7,7 @@
 #include "text-window/pickers.h"
 #include "text-window/report.h"
 
-namespace work {
+namespace text_window {
 namespace {
 std::unique_ptr<rtl::CConsole> g_console;
 }
@@ -27,4 +27,4 @@ void reset_library() {
   set_row_picker_limit(0);
 }
 
-}  // namespace work
+}  // namespace text_window

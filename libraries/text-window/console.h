@@ -4,12 +4,12 @@
 
 #include "rtl/c_console.h"
 
-namespace work {
+namespace text_window {
 
-rtl::CConsole &con();
+rtl::CConsole& con();
 
 // Back to the start-up state: a fresh console (whole screen, attribute 7) and
 // the library's globals at their initial values.
 void reset_library();
 
-}  // namespace work
+}  // namespace text_window

@@ -3,7 +3,7 @@
 
 #include "text-window/console.h"
 
-namespace work {
+namespace text_window {
 namespace {
 
 constexpr int kHome = 71, kEnd = 79, kLeft = 75, kRight = 77, kUp = 72, kDown = 80;
@@ -98,4 +98,4 @@ int read_num(int x, int y, uint8_t attr, std::string& text, int max) {
   }
 }
 
-}  // namespace work
+}  // namespace text_window

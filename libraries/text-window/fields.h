@@ -7,13 +7,13 @@
 #include <cstdint>
 #include <string>
 
-namespace work {
+namespace text_window {
 
 // Overwrite editor with Home/End/Left/Right; ends on Tab, Enter, Esc, Up (72),
 // Down (80).
-int read_str(int x, int y, uint8_t attr, std::string &text, int max);
+int read_str(int x, int y, uint8_t attr, std::string& text, int max);
 // Digits and the decimal point, appended at the end; ends on Tab, Enter, Esc,
 // F1..F5 (59..63), Up (72), Left (75), Right (77), Down (80).
-int read_num(int x, int y, uint8_t attr, std::string &text, int max);
+int read_num(int x, int y, uint8_t attr, std::string& text, int max);
 
-}  // namespace work
+}  // namespace text_window

@@ -6,7 +6,7 @@
 #include "text-window/console.h"
 #include "text-window/screen.h"
 
-namespace work {
+namespace text_window {
 namespace {
 
 constexpr uint16_t kEsc = 0x011B, kEnter = 0x1C0D, kSpace = 0x3920, kLeft = 0x4B00, kRight = 0x4D00,
@@ -119,4 +119,4 @@ int HMenu::run(uint16_t back, uint16_t forward, bool down_chooses) {
   }
 }
 
-}  // namespace work
+}  // namespace text_window

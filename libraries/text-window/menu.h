@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace work {
+namespace text_window {
 
 using Handler = std::function<void()>;
 
@@ -18,7 +18,7 @@ class HMenu;
 struct Punkt {
   std::string_view str;  // drawn as is (the texts carry their own blanks)
   int16_t x = 0, y = 0;  // first character, 1-based
-  HMenu *sm = nullptr;
+  HMenu* sm = nullptr;
   Handler func;
 };
 
@@ -27,19 +27,19 @@ struct Item {
   int x, y;
   std::string_view text;
   Handler func = nullptr;
-  HMenu *sm = nullptr;
+  HMenu* sm = nullptr;
 };
 
 // The handler chosen in a submenu and not yet run, and the menu that runs them.
 inline Handler F_Run;
-inline HMenu *Global = nullptr;
+inline HMenu* Global = nullptr;
 
 class HMenu {
  public:
   HMenu(uint8_t n, uint8_t w, std::vector<Item> items);
   virtual ~HMenu() = default;
-  HMenu(const HMenu &) = delete;
-  HMenu &operator=(const HMenu &) = delete;
+  HMenu(const HMenu&) = delete;
+  HMenu& operator=(const HMenu&) = delete;
 
   // 0 for Esc without an exit handler, 1..N for a plain item, -(i + 1) when
   // the handler of item i was left in `F_Run` for the Global menu.
@@ -81,4 +81,4 @@ class WMenu : public HMenu {
   std::string_view Ram, Zag;
 };
 
-}  // namespace work
+}  // namespace text_window

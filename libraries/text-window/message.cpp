@@ -6,7 +6,7 @@
 #include "text-window/console.h"
 #include "text-window/screen.h"
 
-namespace work {
+namespace text_window {
 
 int W_msg(std::string_view text, uint8_t attr) {
   int l = static_cast<int>(text.size());
@@ -22,4 +22,4 @@ int W_msg(std::string_view text, uint8_t attr) {
   return c;
 }
 
-}  // namespace work
+}  // namespace text_window

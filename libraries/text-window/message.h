@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
-namespace work {
+namespace text_window {
 
 // The key: its character code, or the scan code of an extended key.
 int W_msg(std::string_view text, uint8_t attr);
 
-}  // namespace work
+}  // namespace text_window

@@ -7,7 +7,7 @@
 #include "text-window/console.h"
 #include "text-window/screen.h"
 
-namespace work {
+namespace text_window {
 namespace {
 
 int g_row_limit = 0;
@@ -88,4 +88,4 @@ int W_Menu(int x1, int y1, int kol, uint8_t a, uint8_t a1, std::string_view s, s
   return result;
 }
 
-}  // namespace work
+}  // namespace text_window

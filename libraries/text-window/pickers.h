@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-namespace work {
+namespace text_window {
 
 int G_Menu(int x1, int y1, int kol, uint8_t a, uint8_t a1, std::span<const std::string_view> mas,
            int reg);
@@ -18,4 +18,4 @@ int W_Menu(int x1, int y1, int kol, uint8_t a, uint8_t a1, std::string_view s, s
 // limit of 10 serves at most ten items; 0 means no limit.
 void set_row_picker_limit(int limit);
 
-}  // namespace work
+}  // namespace text_window

@@ -12,7 +12,7 @@
 #include "pc/machine.h"
 #include "text-window/message.h"
 
-namespace work {
+namespace text_window {
 
 using namespace pc::literals;
 
@@ -49,4 +49,4 @@ void sap_file(int str0, int str1, int col0, int col1) {
   if (!ok) W_msg("Ошибка при записи в файл отчета."_cp, 95);
 }
 
-}  // namespace work
+}  // namespace text_window

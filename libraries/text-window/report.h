@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace work {
+namespace text_window {
 
 // 1 while result pages are copied into the report.
 inline int16_t ReportFlag = 0;
@@ -19,6 +19,6 @@ inline std::array<std::string, 2> FileReport = {"report.ks", "report.el"};
 void sap_file(int str0, int str1, int col0, int col1);
 
 // A code page 866 file name as a path of this system.
-std::string host_path(const std::string &cp866_name);
+std::string host_path(const std::string& cp866_name);
 
-}  // namespace work
+}  // namespace text_window

@@ -6,7 +6,7 @@
 #include "pc/machine.h"
 #include "text-window/console.h"
 
-namespace work {
+namespace text_window {
 namespace {
 
 void poke_cell(int x, int y, uint8_t ch, uint8_t attr, bool set_char) {
@@ -92,4 +92,4 @@ void Tabl(int x1, int y1, int Ni, int Nj, uint8_t attr, const int* widths) {
     for (int k = 1; k < Ni; ++k) fill_char(c[i], y1 + 2 * k, c[i], y1 + 2 * k, attr, ch("┼"_cp));
 }
 
-}  // namespace work
+}  // namespace text_window

@@ -10,7 +10,7 @@
 
 #include "pc/cp866.h"
 
-namespace work {
+namespace text_window {
 
 using namespace pc::literals;
 
@@ -32,6 +32,6 @@ void Window_F(int x1, int y1, int x2, int y2, std::string_view border, uint8_t a
               std::string_view s);
 // A grid of `Ni` rows (two screen lines apart) and columns of the given widths.
 void Tabl(int x1, int y1, int Ni, int Nj, uint8_t attr, std::initializer_list<int> widths);
-void Tabl(int x1, int y1, int Ni, int Nj, uint8_t attr, const int *widths);
+void Tabl(int x1, int y1, int Ni, int Nj, uint8_t attr, const int* widths);
 
-}  // namespace work
+}  // namespace text_window

@@ -3,7 +3,7 @@
 
 #include "text-window/console.h"
 
-namespace work {
+namespace text_window {
 
 Win_buffer& Win_buffer::operator++() {
   Node node{con().gettext(2, 2, 79, 24), 2, 2, 79, 24};
@@ -19,4 +19,4 @@ int Win_buffer::print(int n) {
   return n;
 }
 
-}  // namespace work
+}  // namespace text_window

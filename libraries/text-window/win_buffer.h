@@ -5,13 +5,13 @@
 #include <memory>
 #include <vector>
 
-namespace work {
+namespace text_window {
 
 class Win_buffer {
  public:
   Win_buffer() = default;
   // Saves the area as a new last entry.
-  Win_buffer &operator++();
+  Win_buffer& operator++();
   // Puts the n-th save (from 1) back and returns n; 0 when there is none.
   int print(int n);
   int count() const { return Count; }
@@ -25,4 +25,4 @@ class Win_buffer {
   int16_t Count = 0;
 };
 
-}  // namespace work
+}  // namespace text_window

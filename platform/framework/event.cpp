@@ -132,4 +132,23 @@ uint8_t getAltChar(uint16_t keyCode) {
   return 0;
 }
 
+uint16_t ctrlToArrow(uint16_t keyCode) {
+  switch (keyCode & 0xFF) {
+    case 0x05:
+      return kbUp;
+    case 0x18:
+      return kbDown;
+    case 0x13:
+      return kbLeft;
+    case 0x04:
+      return kbRight;
+    case 0x12:
+      return kbPgUp;
+    case 0x03:
+      return kbPgDn;
+    default:
+      return keyCode;
+  }
+}
+
 }  // namespace fw

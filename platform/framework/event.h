@@ -69,5 +69,8 @@ void resetEventManager();
 uint16_t getAltCode(uint8_t c);
 // The character of an Alt key code, upper case; 0 when none.
 uint8_t getAltChar(uint16_t keyCode);
+// Ctrl-E, Ctrl-X, Ctrl-S, Ctrl-D, Ctrl-R and Ctrl-C (the WordStar set) as Up,
+// Down, Left, Right, PgUp and PgDn; any other key code as it is.
+uint16_t ctrlToArrow(uint16_t keyCode);
 
 }  // namespace fw

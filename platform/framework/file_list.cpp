@@ -76,7 +76,12 @@ std::string shortenPath(std::string_view path, std::size_t width) {
   if (width <= 3) return std::string(path.substr(path.size() - width));
   std::string_view tail = path.substr(path.size() - (width - 3));
   std::size_t slash = tail.find('/');
-  if (slash != std::string_view::npos && slash > 0) tail.remove_prefix(slash);
+  // Whole names where that keeps one; but a wildcard alone would not say
+  // which directory is listed, so then its name is cut instead.
+  bool only_wildcard = slash != std::string_view::npos &&
+                       tail.find('/', slash + 1) == std::string_view::npos &&
+                       tail.substr(slash + 1).find_first_of("*?") != std::string_view::npos;
+  if (slash != std::string_view::npos && slash > 0 && !only_wildcard) tail.remove_prefix(slash);
   return "..." + std::string(tail);
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "framework/bar_item.h"
 #include "framework/group.h"
 #include "framework/palettes.h"
 #include "framework/text_util.h"
@@ -73,20 +74,13 @@ int TMenuBar::titleAt(int x) const {
 }
 
 void TMenuBar::draw() {
-  uint16_t cNormal = getColor(0x0301), cSelect = getColor(0x0604);
-  uint16_t cNormDisabled = getColor(0x0202), cSelDisabled = getColor(0x0505);
+  BarColors colors(*this);
   TDrawBuffer b;
-  b.moveChar(0, ' ', static_cast<uint8_t>(cNormal & 0xFF), size.x);
+  b.moveChar(0, ' ', static_cast<uint8_t>(colors.normal & 0xFF), size.x);
   int x = 1;
   for (int i = 0; i < static_cast<int>(menu.items.size()); ++i) {
     const auto& it = menu.items[static_cast<size_t>(i)];
-    int len = cstrLen(it.name);
-    bool enabled = itemEnabled(it);
-    uint16_t c =
-        i == selected ? (enabled ? cSelect : cSelDisabled) : (enabled ? cNormal : cNormDisabled);
-    b.moveChar(x, ' ', static_cast<uint8_t>(c & 0xFF), len + 2);
-    b.moveCStr(x + 1, it.name, c);
-    x += len + 2;
+    x = drawBarItem(b, x, it.name, colors.of(i == selected, itemEnabled(it)));
   }
   writeLine(0, 0, size.x, 1, b);
 }

@@ -1,6 +1,7 @@
 // Status line.
 #include "framework/status_line.h"
 
+#include "framework/bar_item.h"
 #include "framework/group.h"
 #include "framework/palettes.h"
 #include "framework/text_util.h"
@@ -31,23 +32,17 @@ int TStatusLine::itemAt(int x) const {
 }
 
 void TStatusLine::draw() {
-  uint16_t cNormal = getColor(0x0301), cSelect = getColor(0x0604);
-  uint16_t cNormDisabled = getColor(0x0202), cSelDisabled = getColor(0x0505);
+  BarColors colors(*this);
   TDrawBuffer b;
-  b.moveChar(0, ' ', static_cast<uint8_t>(cNormal & 0xFF), size.x);
+  b.moveChar(0, ' ', static_cast<uint8_t>(colors.normal & 0xFF), size.x);
   int x = 0;
   if (items) {
     for (size_t i = 0; i < items->size(); ++i) {
       const auto& it = (*items)[i];
       if (!it.text) continue;
-      int len = cstrLen(*it.text);
-      if (x + len + 1 > size.x) break;
-      bool enabled = commandEnabled(it.command);
-      bool sel = static_cast<int>(i) == pressed;
-      uint16_t c = sel ? (enabled ? cSelect : cSelDisabled) : (enabled ? cNormal : cNormDisabled);
-      b.moveChar(x, ' ', static_cast<uint8_t>(c & 0xFF), len + 2);
-      b.moveCStr(x + 1, *it.text, c);
-      x += len + 2;
+      if (x + cstrLen(*it.text) + 1 > size.x) break;
+      x = drawBarItem(b, x, *it.text,
+                      colors.of(static_cast<int>(i) == pressed, commandEnabled(it.command)));
     }
   }
   writeLine(0, 0, size.x, 1, b);
@@ -70,10 +65,7 @@ void TStatusLine::handleEvent(TEvent& event) {
       pressed = -1;
       drawView();
       if (hit >= 0 && commandEnabled((*items)[static_cast<size_t>(hit)].command)) {
-        event.what = evCommand;
-        event.message.command = (*items)[static_cast<size_t>(hit)].command;
-        event.message.infoPtr = nullptr;
-        putEvent(event);
+        putMessage(event, evCommand, (*items)[static_cast<size_t>(hit)].command);
       }
       clearEvent(event);
       break;

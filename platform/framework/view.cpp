@@ -182,6 +182,13 @@ void TView::getEvent(TEvent& event) {
     event.what = evNothing;
 }
 
+void TView::putMessage(TEvent& event, uint16_t what, uint16_t command, void* info) {
+  event.what = what;
+  event.message.command = command;
+  event.message.infoPtr = info;
+  putEvent(event);
+}
+
 void TView::putEvent(TEvent& event) {
   if (owner) owner->putEvent(event);
 }

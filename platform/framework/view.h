@@ -70,6 +70,9 @@ class TView {
   virtual void handleEvent(TEvent& event);
   virtual void getEvent(TEvent& event);
   virtual void putEvent(TEvent& event);
+  // Makes `event` the message (what, command, info) and puts it into the
+  // queue; clearing it here is the caller's.
+  void putMessage(TEvent& event, uint16_t what, uint16_t command, void* info = nullptr);
   void clearEvent(TEvent& event);
   bool eventAvail();
   bool mouseEvent(TEvent& event, uint16_t mask);

@@ -184,20 +184,14 @@ void TFrame::handleEvent(TEvent& event) {
       }
       TPoint q = makeLocal(event.mouse.where);
       if (q.y == 0 && q.x >= 2 && q.x <= 4) {
-        event.what = evCommand;
-        event.message.command = cmClose;
-        event.message.infoPtr = w;
-        putEvent(event);
+        putMessage(event, evCommand, cmClose, w);
       }
       clearEvent(event);
       return;
     }
     if ((w->flags & wfZoom) && (state & sfActive) &&
         (event.mouse.doubleClick || (p.x >= size.x - 5 && p.x <= size.x - 3))) {
-      event.what = evCommand;
-      event.message.command = cmZoom;
-      event.message.infoPtr = w;
-      putEvent(event);
+      putMessage(event, evCommand, cmZoom, w);
       clearEvent(event);
       return;
     }
@@ -290,10 +284,7 @@ void TWindow::handleEvent(TEvent& event) {
           if (!(state & sfModal)) {
             close();
           } else {
-            event.what = evCommand;
-            event.message.command = cmCancel;
-            event.message.infoPtr = nullptr;
-            putEvent(event);
+            putMessage(event, evCommand, cmCancel);
             clearEvent(event);
           }
         }

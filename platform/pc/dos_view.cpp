@@ -60,6 +60,17 @@ bool Fits83(std::string_view n) {
   return dot >= 1 && dot <= 8 && n.size() - dot - 1 <= 3;
 }
 
+// A name DOS creates: the name cut to 8 characters and the extension to 3,
+// so that what is saved is listed again. A name with two dots is kept.
+std::string Cut83(std::string_view n) {
+  if (n == "." || n == "..") return std::string(n);
+  size_t dot = n.find('.');
+  if (dot == std::string_view::npos) return std::string(n.substr(0, 8));
+  if (n.find('.', dot + 1) != std::string_view::npos) return std::string(n);
+  return std::string(n.substr(0, std::min<size_t>(dot, 8))) + "." +
+         std::string(n.substr(dot + 1, 3));
+}
+
 uint32_t HostTime(time_t t) {
   std::tm tm{};
   localtime_r(&t, &tm);
@@ -95,7 +106,12 @@ std::string HostPath(std::string_view dosPath) {
   for (const std::string& c : Components(e)) {
     if (c == ".") continue;
     std::string h = files::find_entry(host, c);
-    host = JoinHost(host, h.empty() ? files::host_name(c) : h);
+    if (h.empty()) {
+      std::string cut = Cut83(c);
+      h = files::find_entry(host, cut);
+      if (h.empty()) h = files::host_name(cut);
+    }
+    host = JoinHost(host, h);
   }
   return host;
 }
@@ -108,9 +124,19 @@ std::string HostFile(std::string_view dosName) {
     n.erase(0, 2);
     if (n.empty()) n = ".";
   }
-  std::string host = files::host_name(n);
-  if (!host.empty() && host[0] == '/' && RootHost() != "/") host = RootHost() + host;
-  return files::resolve(host);
+  auto hosted = [](const std::string& cp866) {
+    std::string host = files::host_name(cp866);
+    if (!host.empty() && host[0] == '/' && RootHost() != "/") host = RootHost() + host;
+    return files::resolve(host);
+  };
+  std::string host = hosted(n);
+  struct stat st;
+  if (host.empty() || ::lstat(host.c_str(), &st) == 0) return host;
+  // A name that is not there is the one DOS would create (or find).
+  size_t slash = n.rfind('/');
+  size_t start = slash == std::string::npos ? 0 : slash + 1;
+  std::string cut = n.substr(0, start) + Cut83(std::string_view(n).substr(start));
+  return cut == n ? host : hosted(cut);
 }
 
 std::string DosPath(const std::string& hostPath) {

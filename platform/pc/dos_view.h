@@ -33,13 +33,13 @@ struct TSearchRec {
 std::vector<TSearchRec> FindFiles(std::string_view pattern, uint8_t attr);
 
 // The host path of a DOS path, each name found without regard to case;
-// names that match nothing are converted as given. Empty for a drive other
-// than C:.
+// a name that matches nothing is cut to 8.3 as DOS creates it ("LONGNAME1.MDL"
+// is "LONGNAME.MDL") and converted. Empty for a drive other than C:.
 std::string HostPath(std::string_view dosPath);
 // A file name as a program or its user gives it ("DATA.VRK", "SUB\\A.TXT",
 // "C:\\X\\A.TXT"): relative names stay relative to the current directory;
-// each existing name is found without regard to case. Empty for a drive
-// other than C:.
+// each existing name is found without regard to case, and a file name that
+// is not there is cut to 8.3 as in HostPath. Empty for a drive other than C:.
 std::string HostFile(std::string_view dosName);
 // The DOS path of a host path; empty when it lies outside drive C:.
 std::string DosPath(const std::string& hostPath);

@@ -133,7 +133,8 @@ bool is_read_only(const std::string& path) {
 }
 
 ReadStatus read_file(const std::string& path, std::string& bytes, std::size_t limit) {
-  int fd = ::open(resolve(path).c_str(), O_RDONLY | O_CLOEXEC);
+  // Not blocking: a named pipe or a device must not hold the program up.
+  int fd = ::open(resolve(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP) return ReadStatus::Missing;
     if (errno == EISDIR) return ReadStatus::Directory;
@@ -147,6 +148,10 @@ ReadStatus read_file(const std::string& path, std::string& bytes, std::size_t li
   if (S_ISDIR(st.st_mode)) {
     ::close(fd);
     return ReadStatus::Directory;
+  }
+  if (!S_ISREG(st.st_mode)) {  // no DOS file: a pipe, a socket, a device
+    ::close(fd);
+    return ReadStatus::Unreadable;
   }
   std::string out;
   char buf[65536];

@@ -21,4 +21,16 @@ double ask_real(PascalConsole& con, std::string_view prompt, std::string_view no
   }
 }
 
+double ask_real(PascalConsole& con, std::string_view prompt, const RealRange& range,
+                std::string_view notice, std::string_view range_notice) {
+  RealRange spaced = range;
+  spaced.blanks = true;
+  for (;;) {
+    con.Write(prompt);
+    RealRead r = read_real(con.ReadLn(), spaced);
+    if (r) return r.value;
+    con.WriteLn(r.kind == NumberRead::kOutOfRange ? range_notice : notice);
+  }
+}
+
 }  // namespace rtl

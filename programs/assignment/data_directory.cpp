@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "pc/dos_view.h"
 #include "pc/host_files.h"
 
 namespace assignment {
@@ -51,7 +52,12 @@ std::vector<std::string> sub_directory_names(const std::string& dir) {
   return subs;
 }
 
-std::string shown_dir(const std::string& dir, size_t room) {
+std::string shown_dir(const std::string& host, size_t room) {
+  // As DOS names it, in code page 866 like the rest of the screen; no
+  // trailing separator, the callers add it.
+  std::string dir = pc::dos::DosPath(host.empty() ? "/" : host);
+  if (dir.empty()) dir = pc::files::shown_name(host);
+  if (dir.size() == 3 && dir[1] == ':') dir.pop_back();
   if (dir.size() <= room) return dir;
   return "..." + dir.substr(dir.size() - (room - 3));
 }

@@ -13,7 +13,8 @@ std::vector<std::string> data_file_names(const std::string& dir, size_t limit = 
 // The subdirectories of `dir` ("/" for the root) as the host names them, not
 // hidden ones, sorted, at most 99; ".." first below the root.
 std::vector<std::string> sub_directory_names(const std::string& dir);
-// A directory shown in at most `room` characters: "..." and its tail.
+// A host directory (empty for the root) as DOS names it ("C:\\WORK", "C:"
+// for the root), in at most `room` characters: "..." and its tail.
 std::string shown_dir(const std::string& dir, size_t room);
 
 }  // namespace assignment

@@ -1,6 +1,7 @@
 // The save, load and view dialogs over the host file system: the data
-// directory is a host path; names are listed as DOS showed them (lower case,
-// sorted) and typed names are stored upper-cased with the ".dqr" extension.
+// directory is a host path shown as DOS names it; names are listed as DOS
+// showed them (lower case, sorted) and typed names are stored upper-cased
+// with the ".dqr" extension.
 #include "file_dialogs.h"
 
 #include <filesystem>
@@ -25,7 +26,8 @@ using wlib::ScreenWindow;
 namespace {
 
 bool dos_name_char(int c) {
-  if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
+  // Code page 866 letters (Cyrillic) are name characters on DOS too.
+  if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c >= 0x80) return true;
   return std::string_view("_-$~!#%&()@^{}'`").find(static_cast<char>(c)) != std::string_view::npos;
 }
 
@@ -48,21 +50,28 @@ ScreenWindow* list_window(const std::string& title) {
   return w;
 }
 
-std::string pattern_title() { return shown_dir(state().data_dir, 50) + "/*.dqr"; }
+std::string pattern_title() { return shown_dir(state().data_dir, 50) + "\\*.dqr"; }
 
-// The chosen file's path, or empty.
-std::string choose_data_file() {
+struct ChosenFile {
+  std::string path;   // host path, empty when none was chosen
+  std::string shown;  // the data directory, "\\" and the listed name
+};
+
+ChosenFile choose_data_file() {
   auto names = data_file_names(state().data_dir);
   ScreenWindow* w = list_window(pattern_title());
-  std::string chosen;
+  ChosenFile chosen;
   if (names.empty()) {
     wlib::window_puts(w, "    Нет файлов"_cp);
     while (wait_key() != wlib::key::kEsc) {
     }
   } else {
     int i = file_chooser(w, names);
-    if (i >= 0)
-      chosen = state().data_dir + "/" + pc::files::host_name(names[static_cast<size_t>(i)]);
+    if (i >= 0) {
+      const std::string& name = names[static_cast<size_t>(i)];
+      chosen.path = state().data_dir + "/" + pc::files::host_name(name);
+      chosen.shown = shown_dir(state().data_dir, 47) + "\\" + name;
+    }
   }
   wlib::window_close(w);
   return chosen;
@@ -111,7 +120,7 @@ void file_save(wlib::MenuBarEntry*, int, int) {
   window_set_colors(w, 0x70, 0x30, 0x70, 0x70);
   wlib::window_show(w);
   int len = static_cast<int>(dir.size());
-  wlib::window_print_at(w, 0, 0, dir + "/");
+  wlib::window_print_at(w, 0, 0, dir + "\\");
   wlib::window_print_at(w, len + 9, 0, ".dqr");
   std::string name;
   wlib::field_add(w, len + 1, 0, "________", &name, 'A')->validate = name_check;
@@ -123,22 +132,22 @@ void file_save(wlib::MenuBarEntry*, int, int) {
   wlib::window_close(w);
   if (r == wlib::key::kEsc) return;
   std::string stem = name.substr(0, name.find_last_not_of(' ') + 1);
-  write_file(s.data_dir + "/" + stem + ".DQR", data_file_format(s.task));
+  write_file(s.data_dir + "/" + pc::files::host_name(stem) + ".DQR", data_file_format(s.task));
 }
 
 void file_load(wlib::MenuBarEntry*, int, int) {
-  std::string path = choose_data_file();
-  if (path.empty()) return;
-  if (data_file_read(path)) show_source_window();
+  ChosenFile f = choose_data_file();
+  if (f.path.empty()) return;
+  if (data_file_read(f.path)) show_source_window();
 }
 
 void file_view(wlib::MenuBarEntry*, int, int) {
-  std::string path = choose_data_file();
-  if (path.empty()) return;
-  auto t = read_task(path);
+  ChosenFile f = choose_data_file();
+  if (f.path.empty()) return;
+  auto t = read_task(f.path);
   if (!t) return;
   ScreenWindow* w = wlib::window_open(0, 0, grid_height(t->n), grid_width(t->n));
-  wlib::window_set_title(w, shown_dir(path, 60));
+  wlib::window_set_title(w, f.shown);
   wlib::window_show(w);
   draw_grid(w, t->n);
   draw_values(w, t->n, t->cost);

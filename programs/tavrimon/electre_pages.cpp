@@ -14,8 +14,8 @@
 
 namespace tavrimon {
 
-using work::con;
-using work::sap_file;
+using text_window::con;
+using text_window::sap_file;
 
 void ResultPages::normalised_cell(int k, int l) {
   printf_at(7 * l + 10, 2 * k + 6, "%1.2f", static_cast<double>(t_.Elec.A_pw[k][l]));
@@ -39,7 +39,7 @@ void ResultPages::edit_normalised() {
     for (;;) {
       std::string text = cformat("%1.2f", static_cast<double>(e.A_pw[k][l]));
       put_at(7 * l + 10, 2 * k + 6, "    ");
-      key = work::read_num(7 * l + 10, 2 * k + 6, 30, text, 5);
+      key = text_window::read_num(7 * l + 10, 2 * k + 6, 30, text, 5);
       float v = number_of(text);
       if (mark_lin::in(mark, v)) {
         e.A_pw[k][l] = v;
@@ -64,7 +64,7 @@ void ResultPages::normalised_page() {
   put_at(5, 2, " Матрица безразмерных оценок : "_cp);
   for (int i = 0; i < t.k_a; ++i) printf_at(7 * i + 10, 4, "A%d", i + 1);
   for (int j = 0; j < t.k_k; ++j) printf_at(4, 2 * j + 6, "K%d", j + 1);
-  work::Tabl(4, 5, t.k_k + 1, t.k_a + 1, 30, {3, 6});
+  text_window::Tabl(4, 5, t.k_k + 1, t.k_a + 1, 30, {3, 6});
   for (int k = 0; k < t.k_k; ++k)
     for (int l = 0; l < t.k_a; ++l) normalised_cell(k, l);
   if (first && !build().fernat) {
@@ -91,8 +91,8 @@ float ResultPages::ask_threshold(std::string_view prompt) {
   std::optional<float> v;
   while (!v) {
     std::string text;
-    work::write_str(4, 5, 95, prompt);
-    work::read_str(16, 3, 95, text, 10);
+    text_window::write_str(4, 5, 95, prompt);
+    text_window::read_str(16, 3, 95, text, 10);
     v = threshold_of(text, build().fernat);
   }
   row.restore();

@@ -16,7 +16,7 @@
 namespace tavrimon {
 namespace {
 
-using work::con;
+using text_window::con;
 
 struct NamesScreen {
   bool criteria;
@@ -28,7 +28,7 @@ int16_t& count_of(bool criteria) { return criteria ? task().k_k : task().k_a; }
 // The count picker; Esc gives two with its message.
 int pick_count(const NamesScreen& s) {
   status(s.ask);
-  int c = work::G_Menu(40, 4, 6, 127, 15, kol, 1);
+  int c = text_window::G_Menu(40, 4, 6, 127, 15, kol, 1);
   if (c == 0) {
     message(s.esc_message);
     return 2;
@@ -41,7 +41,7 @@ void show_names(const NamesScreen& s) {
   int n = count_of(s.criteria);
   put_at(38, 2, "    ");
   printf_at(38, 2, ": %d", n);
-  work::fill_char(3, 7, 78, 22, 30, ' ');
+  text_window::fill_char(3, 7, 78, 22, 30, ' ');
   for (int i = 0; i < n; ++i)
     printf_at(5, i + 5, " %s%d -  %s", std::string(s.letter).c_str(), i + 1,
               (s.criteria ? t.K[i] : t.A[i]).c_str());
@@ -66,7 +66,7 @@ void names_screen(const NamesScreen& s) {
   int i = 0;
   for (;;) {
     std::string& name = s.criteria ? t.K[i] : t.A[i];
-    int k = work::read_str(12, i + 5, 30, name, 30);
+    int k = text_window::read_str(12, i + 5, 30, name, 30);
     int n = count_of(s.criteria);
     if (k == 13 || k == 80) {
       if (i < n - 1) ++i;
@@ -151,7 +151,7 @@ void estimates_status(int type) {
 
 void ask_direction(int k) {
   met_el& e = task().Elec;
-  int c = work::W_Menu(13, k + 9, 2, 127, 15, work::kMenuBorder, "", Ext);
+  int c = text_window::W_Menu(13, k + 9, 2, 127, 15, text_window::kMenuBorder, "", Ext);
   if (c > 0) e.Extr[k] = static_cast<int16_t>(c - 1);
 }
 
@@ -170,7 +170,7 @@ void LPR_A1() {
     estimates_status(e.Type[k]);
     int key;
     if (e.Type[k] == kNumeric) {
-      key = field_key(work::read_num(7 * l + 19, 2 * k + 6, 30, e.A_l_1[k][l], 6));
+      key = field_key(text_window::read_num(7 * l + 19, 2 * k + 6, 30, e.A_l_1[k][l], 6));
     } else {
       con().gotoxy(7 * l + 19, 2 * k + 6);
       key = get_key();
@@ -183,7 +183,7 @@ void LPR_A1() {
       ask_direction(k);
       draw_estimate_row_heads(k);
     } else if (key == kF2 || key == kF5) {
-      int c = work::W_Menu(13, k + 9, types, 127, 15, work::kMenuBorder, "", TypeKr);
+      int c = text_window::W_Menu(13, k + 9, types, 127, 15, text_window::kMenuBorder, "", TypeKr);
       if (c > 0) {
         e.Type[k] = static_cast<int16_t>(c - 1);
         if (e.Type[k] != kNumeric)
@@ -199,10 +199,10 @@ void LPR_A1() {
     } else if (key == kF3 && e.Type[k] != kNumeric) {
       int c;
       if (e.Type[k] == kYesNo) {
-        c = work::W_Menu(10, 9, 2, 127, 15, work::kMenuBorder, "", yn_ocen);
+        c = text_window::W_Menu(10, 9, 2, 127, 15, text_window::kMenuBorder, "", yn_ocen);
         if (c > 0) e.A_l_1[k][l] = std::string(locen_val(4 + c));
       } else {
-        c = work::W_Menu(10, 9, 5, 127, 15, work::kMenuBorder, "", ocen);
+        c = text_window::W_Menu(10, 9, 5, 127, 15, text_window::kMenuBorder, "", ocen);
         if (c > 0) e.A_l_1[k][l] = std::string(locen_val(c - 1));
       }
       if (c > 0) {
@@ -226,7 +226,7 @@ void W_K() {
 }
 
 void LPR_A() {
-  if (work::metod == 1)
+  if (text_window::metod == 1)
     LPR_A1();
   else
     LPR_A0();

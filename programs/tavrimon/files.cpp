@@ -21,9 +21,9 @@ std::string SaveFile, DataFile;
 // The name prompt; false for Esc, which empties the name.
 bool ask_name(std::string& name, std::string_view title, std::string_view help) {
   Saved saved = save_rows_2_25();
-  work::Window_F(18, 11, 62, 13, work::kBoxBorder, 31, 31, title);
+  text_window::Window_F(18, 11, 62, 13, text_window::kBoxBorder, 31, 31, title);
   status(help);
-  int k = work::read_str(2, 2, 30, name, 40);
+  int k = text_window::read_str(2, 2, 30, name, 40);
   saved.restore();
   if (k == 27) {
     name.clear();
@@ -38,7 +38,7 @@ void reset_file_names() { SaveFile = DataFile = "primer.txt"; }
 
 void Sav_file() {
   Task& t = task();
-  int method = work::metod;
+  int method = text_window::metod;
   if (t.k_k == 0 || t.k_a == 0 || (method == 1 ? t.Prov_a_1() : t.Prov_a()) || t.ProvName()) {
     message(kBadData);
     return;
@@ -52,16 +52,16 @@ void Sav_file() {
   if (build().fernat || method == 1) bytes += parts[2];
   pc::files::SaveStatus saved_as;
   if (build().fernat) {
-    saved_as = pc::files::save_file(work::host_path(SaveFile), bytes);
+    saved_as = pc::files::save_file(text_window::host_path(SaveFile), bytes);
   } else {
     // The file is written whole; the box shows its parts going out.
     Saved saved = save_rows_2_25();
-    work::Window_F(18, 11, 62, 13, work::kBoxBorder, 31, 31, " Запись в файл "_cp);
+    text_window::Window_F(18, 11, 62, 13, text_window::kBoxBorder, 31, 31, " Запись в файл "_cp);
     status("");
-    saved_as = pc::files::save_file(work::host_path(SaveFile), bytes);
+    saved_as = pc::files::save_file(text_window::host_path(SaveFile), bytes);
     int column = 21;
     for (int p = 0; p < (method == 1 ? 3 : 2) && saved_as == pc::files::SaveStatus::Ok; ++p) {
-      work::write_str(column, 12, 30, "▓▓▓▓▓▓▓▓▓"_cp);
+      text_window::write_str(column, 12, 30, "▓▓▓▓▓▓▓▓▓"_cp);
       column += 9;
     }
     saved.restore();
@@ -80,7 +80,7 @@ void D_file() {
   std::string bytes;
   pc::files::ReadStatus read = DataFile.empty()
                                    ? pc::files::ReadStatus::Missing
-                                   : pc::files::read_file(work::host_path(DataFile), bytes);
+                                   : pc::files::read_file(text_window::host_path(DataFile), bytes);
   if (read == pc::files::ReadStatus::Missing || read == pc::files::ReadStatus::Directory ||
       read == pc::files::ReadStatus::Unreadable) {
     message(" Невозможно открыть исходный файл  "_cp);

@@ -19,10 +19,11 @@
 namespace tavrimon {
 namespace {
 
-using work::con;
+using text_window::con;
 
 bool creates_report() {
-  std::string path = work::host_path(work::FileReport[work::metod == 1 ? 1 : 0]);
+  std::string path =
+      text_window::host_path(text_window::FileReport[text_window::metod == 1 ? 1 : 0]);
   if (path.empty() || pc::files::is_read_only(path)) return false;
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return false;
@@ -31,17 +32,17 @@ bool creates_report() {
 
 void Result() {
   Task& t = task();
-  const bool el = work::metod == 1;
+  const bool el = text_window::metod == 1;
   if (!task_runs(t, el)) {
     message(kBadData);
-    work::ReportFlag = 0;
+    text_window::ReportFlag = 0;
     return;
   }
   Saved saved = save_screen();
   con().setcursortype(rtl::CursorType::kNone);
-  if (work::ReportFlag == 1 && !creates_report()) {
+  if (text_window::ReportFlag == 1 && !creates_report()) {
     message("Ошибка создания файла отчета."_cp);
-    work::ReportFlag = 0;
+    text_window::ReportFlag = 0;
     saved.restore();
     return;
   }
@@ -55,7 +56,7 @@ void Result() {
   pages.end_first_pass();
   const auto browse = " Esc - выход    PgUp,PgDn - листать"_cp;
   status_padded(browse);
-  work::ReportFlag = 0;
+  text_window::ReportFlag = 0;
   int page = kNoPage;
   for (;;) {
     int key = get_key();
@@ -75,19 +76,20 @@ void Result() {
 }  // namespace
 
 void Result0() {
-  work::ReportFlag = 0;
+  text_window::ReportFlag = 0;
   Result();
 }
 
 void Result1() {
-  std::string& name = work::FileReport[work::metod == 1 ? 1 : 0];
+  std::string& name = text_window::FileReport[text_window::metod == 1 ? 1 : 0];
   Saved saved = save_rows_2_25();
-  work::Window_F(18, 11, 62, 13, work::kBoxBorder, 31, 31, " Введите имя файла отчета "_cp);
+  text_window::Window_F(18, 11, 62, 13, text_window::kBoxBorder, 31, 31,
+                        " Введите имя файла отчета "_cp);
   status(" Esc - выход, Enter - ввод данных "_cp);
-  int k = work::read_str(2, 2, 30, name, 40);
+  int k = text_window::read_str(2, 2, 30, name, 40);
   saved.restore();
   if (k == 27) return;
-  work::ReportFlag = 1;
+  text_window::ReportFlag = 1;
   Result();
 }
 

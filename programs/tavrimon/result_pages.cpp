@@ -15,8 +15,8 @@
 
 namespace tavrimon {
 
-using work::con;
-using work::sap_file;
+using text_window::con;
+using text_window::sap_file;
 
 // Pages 0 and 1, then 2..4 of the method.
 void ResultPages::draw(int page) {
@@ -81,7 +81,7 @@ void ResultPages::W_kr() {
   const Task& t = t_;
   main_window(" Результаты "_cp);
   blank_inside();
-  work::Tabl(8, 6, 2, t.k_k, 30, {6});
+  text_window::Tabl(8, 6, 2, t.k_k, 30, {6});
   put_at(5, 2, "  Веса критериев : "_cp);
   for (int i = 0; i < t.k_k; ++i) {
     printf_at(7 * i + 9, 5, " K%d", i + 1);
@@ -95,7 +95,7 @@ void ResultPages::W_kr() {
 void ResultPages::alternatives_table(const char* heading, const Matrix& m, bool spaced_heads) {
   const Task& t = t_;
   blank_inside();
-  work::Tabl(6, 5, t.k_a + 1, t.k_a + 1, 30, {3, 5});
+  text_window::Tabl(6, 5, t.k_a + 1, t.k_a + 1, 30, {3, 5});
   put_at(5, 2, heading);
   for (int i = 0; i < t.k_a; ++i) printf_at(6, 2 * i + 6, "A%d", i + 1);
   for (int j = 0; j < t.k_a; ++j) {
@@ -121,7 +121,7 @@ void ResultPages::preference_pages() {
   const Task& t = t_;
   for (int p = 0; p < t.k_k; ++p) {
     blank_inside();
-    work::Tabl(6, 5, t.k_a + 1, t.k_a + 1, 30, {3});
+    text_window::Tabl(6, 5, t.k_a + 1, t.k_a + 1, 30, {3});
     printf_at(3, 2, " Бинарные предпочтения по критерию K%d  %s"_cp.data(), p + 1, t.K[p].c_str());
     for (int j = 0; j < t.k_a; ++j) printf_at(6, 2 * j + 6, "A%d", j + 1);
     for (int k = 0; k < t.k_a; ++k) printf_at(4 * k + 11, 4, "A%d", k + 1);
@@ -154,7 +154,7 @@ void ResultPages::ranking_page() {
   Ranking r = rank_alternatives(run_.A_p, t.k_a);
   blank_inside();
   put_at(5, 2, " Обработка матрицы потерь : ( I - итерация ) "_cp);
-  work::Tabl(6, 5, t.k_a + 1, t.k_a + 1, 30, {3, 5});
+  text_window::Tabl(6, 5, t.k_a + 1, t.k_a + 1, 30, {3, 5});
   for (int i = 0; i < t.k_a; ++i) printf_at(6, 2 * i + 6, "A%d", i + 1);
   for (int j = 0; j < t.k_a; ++j) printf_at(6 * j + 11, 4, "I%d", j + 1);
   for (int k = 0; k < t.k_a; ++k)

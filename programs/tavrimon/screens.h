@@ -6,8 +6,8 @@
 namespace tavrimon {
 
 // The rank picker (7 items on row 6) and the comparison picker (5 items).
-work::HMenu& mrang();
-work::HMenu& mkr_ocen();
+text_window::HMenu& mrang();
+text_window::HMenu& mkr_ocen();
 
 void W_A();
 void W_K();

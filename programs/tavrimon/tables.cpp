@@ -11,7 +11,7 @@ void draw_ranks_table() {
   const Task& t = task();
   for (int i = 0; i < t.k_a; ++i) printf_at(4 * i + 8, 4, " A%d", i + 1);
   for (int j = 0; j < t.k_k; ++j) printf_at(4, 2 * j + 6, " K%d", j + 1);
-  work::Tabl(5, 5, t.k_k + 1, t.k_a + 1, 30, {3});
+  text_window::Tabl(5, 5, t.k_k + 1, t.k_a + 1, 30, {3});
   for (int k = 0; k < t.k_k; ++k)
     for (int l = 0; l < t.k_a; ++l) draw_rank(k, l);
 }
@@ -33,7 +33,7 @@ void draw_estimates_table() {
     printf_at(4, 2 * j + 6, " K%d", j + 1);
     draw_estimate_row_heads(j);
   }
-  work::Tabl(5, 5, t.k_k + 1, t.k_a + 3, 30, {3, 5, 3, 6});
+  text_window::Tabl(5, 5, t.k_k + 1, t.k_a + 3, 30, {3, 5, 3, 6});
   for (int k = 0; k < t.k_k; ++k)
     for (int l = 0; l < t.k_a; ++l) draw_estimate(k, l);
 }
@@ -44,7 +44,7 @@ void draw_compare_table() {
   const Task& t = task();
   for (int i = 0; i < t.k_k; ++i) printf_at(6 * i + 8, 4, " K%d", i + 1);
   for (int j = 0; j < t.k_k; ++j) printf_at(4, 2 * j + 6, " K%d", j + 1);
-  work::Tabl(5, 5, t.k_k + 1, t.k_k + 1, 30, {3, 5});
+  text_window::Tabl(5, 5, t.k_k + 1, t.k_k + 1, 30, {3, 5});
   for (int k = 0; k < t.k_k; ++k)
     for (int l = 0; l < t.k_k; ++l) draw_compare(k, l);
 }

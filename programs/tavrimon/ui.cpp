@@ -13,7 +13,7 @@
 
 namespace tavrimon {
 
-using work::con;
+using text_window::con;
 
 const std::array<std::string_view, 6> kol = {"  2 ", "  3 ", "  4 ", "  5 ", "  6 ", "  7 "};
 const std::array<std::string_view, 5> ocen = {
@@ -35,14 +35,14 @@ std::string_view locen_val(int i) {
 }
 
 void status(std::string_view text) {
-  work::fill_char(1, 25, 80, 25, 112, ' ');
-  work::write_str(1, 25, 112, text);
+  text_window::fill_char(1, 25, 80, 25, 112, ' ');
+  text_window::write_str(1, 25, 112, text);
 }
 
 void status_padded(std::string_view text) {
   std::string s(text);
   if (s.size() < 80) s.resize(80, ' ');
-  work::write_str(1, 25, 112, s);
+  text_window::write_str(1, 25, 112, s);
 }
 
 Saved::Saved(int x1, int y1, int x2, int y2)
@@ -120,12 +120,12 @@ void printf_at(int x, int y, const char* format, ...) {
   put_at(x, y, text);
 }
 
-void blank_inside() { work::fill_char(3, 4, 78, 22, 30, ' '); }
+void blank_inside() { text_window::fill_char(3, 4, 78, 22, 30, ' '); }
 
-void message(std::string_view text) { work::W_msg(text, 95); }
+void message(std::string_view text) { text_window::W_msg(text, 95); }
 
 void main_window(std::string_view title) {
-  work::Window_F(2, 3, 79, 23, work::kBoxBorder, 31, 30, title);
+  text_window::Window_F(2, 3, 79, 23, text_window::kBoxBorder, 31, 30, title);
 }
 
 }  // namespace tavrimon

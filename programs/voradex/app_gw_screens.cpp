@@ -1,14 +1,15 @@
-// The resource dialogs, report windows and shell of the program.
+// The program's screens on the graphics layer: the message and resource
+// dialogs, the data grid, report and help windows, and the shell.
 #include "app_gw_screens.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include "app_fallback_dialogs.h"
 #include "app_param_dialog.h"
 #include "app_progress_dialog.h"
+#include "app_resource_dialog.h"
 #include "app_shell.h"
 #include "data_grid_dialog.h"
 #include "framework/desktop.h"
@@ -34,62 +35,6 @@ namespace voradex {
 namespace {
 
 constexpr uint16_t cmDropDirectory = 805;
-
-// A dialog of the resource file, released when done with.
-class ResourceDialog {
- public:
-  ResourceDialog(std::string_view key, GwScreens& screens) : obj_(gw::GetResource(key)) {
-    dialog_ = dynamic_cast<fw::TDialog*>(obj_);
-    if (!obj_) dialog_ = screens.Fallback(key);
-    // The cached dialog would keep the focus of its last use.
-    if (!dialog_) return;
-    fw::TView* control = nullptr;
-    dialog_->forEachInserted([&](fw::TView* v) {
-      if (!control && (v->options & fw::ofSelectable)) control = v;
-    });
-    if (control) control->select();
-  }
-  ~ResourceDialog() {
-    // Left by the program ending inside it, the dialog is still the
-    // desktop's subview; the resource file owns it.
-    if (dialog_ && dialog_->owner) dialog_->owner->remove(dialog_);
-    gw::ReleaseResource(obj_);
-  }
-  ResourceDialog(const ResourceDialog&) = delete;
-  ResourceDialog& operator=(const ResourceDialog&) = delete;
-  fw::TDialog* operator->() const { return dialog_; }
-  explicit operator bool() const { return dialog_ != nullptr; }
-  fw::TDialog* get() const { return dialog_; }
-
-  uint16_t Exec() { return fw::TProgram::deskTop->execView(dialog_); }
-  // The dialog's record as NUL-ended texts of the given sizes.
-  void SetTexts(const std::vector<std::string>& texts) {
-    std::vector<char> rec(dialog_->dataSize(), 0);
-    size_t at = 0;
-    for (size_t i = 0; i < texts.size() && i < sizes_.size() && at < rec.size(); ++i) {
-      std::memcpy(&rec[at], texts[i].data(), std::min(texts[i].size(), sizes_[i] - 1));
-      at += sizes_[i];
-    }
-    dialog_->setData(rec.data());
-  }
-  std::vector<std::string> Texts() {
-    std::vector<char> rec(dialog_->dataSize() + 1, 0);
-    dialog_->getData(rec.data());
-    std::vector<std::string> out;
-    size_t at = 0;
-    for (size_t s : sizes_) {
-      if (at >= rec.size()) break;
-      out.emplace_back(&rec[at], strnlen(&rec[at], std::min(s, rec.size() - at)));
-      at += s;
-    }
-    return out;
-  }
-  std::vector<size_t> sizes_;
-
- private:
-  gw::TStreamable* obj_;
-  fw::TDialog* dialog_ = nullptr;
-};
 
 }  // namespace
 
@@ -123,7 +68,7 @@ uint16_t GwScreens::ShowMessage(const Message& m) {
 std::optional<uint16_t> GwScreens::ExecNewModelDialog(std::string& samples, std::string& factors) {
   ResourceDialog d("ModelCreateDialog", *this);
   if (!d) return std::nullopt;
-  d.sizes_ = {3, 3};
+  d.slots = {3, 3};
   d.SetTexts({samples, factors});
   uint16_t result = d.Exec();
   auto texts = d.Texts();
@@ -159,7 +104,7 @@ void GwScreens::ShowReport(const Report& r) {
 std::optional<uint16_t> GwScreens::ExecReportSaveDialog(std::string& fileName) {
   ResourceDialog d("ReportSaveDialog", *this);
   if (!d) return std::nullopt;
-  d.sizes_ = {d->dataSize()};
+  d.slots = {d->dataSize()};
   uint16_t result = d.Exec();
   auto texts = d.Texts();
   if (!texts.empty()) fileName = texts[0].empty() ? std::string() : pc::dos::HostPath(texts[0]);
@@ -169,7 +114,7 @@ std::optional<uint16_t> GwScreens::ExecReportSaveDialog(std::string& fileName) {
 std::optional<std::string> GwScreens::ChooseModelFile(bool forSaving) {
   ResourceDialog d(forSaving ? "FileStoreAsDialog" : "FileLoadDialog", *this);
   if (!d) return std::nullopt;
-  d.sizes_ = {d->dataSize()};
+  d.slots = {d->dataSize()};
   d.SetTexts({pc::dos::GetCurDir() + std::string(kModelFileMask)});
   if (d.Exec() != fw::cmOK) return std::nullopt;
   auto texts = d.Texts();

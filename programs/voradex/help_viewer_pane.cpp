@@ -126,10 +126,7 @@ void THelpPane::handleEvent(fw::TEvent& event) {
           if (auto p = topic_.RefPosition(selected_)) ShowTopic(p->Target);
         break;
       case fw::kbEsc:
-        event.what = fw::evCommand;
-        event.message.command = fw::cmClose;
-        event.message.infoPtr = nullptr;
-        putEvent(event);
+        putMessage(event, fw::evCommand, fw::cmClose);
         break;
       default:
         return;

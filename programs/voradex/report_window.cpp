@@ -31,10 +31,7 @@ void TReportWindow::handleEvent(fw::TEvent& event) {
       clearEvent(event);
       if (screens) RunReportSave(*screens, viewer->Lines());
     } else if (event.keyDown.keyCode == fw::kbEsc) {
-      event.what = fw::evCommand;
-      event.message.command = fw::cmClose;
-      event.message.infoPtr = nullptr;
-      putEvent(event);
+      putMessage(event, fw::evCommand, fw::cmClose);
       clearEvent(event);
     }
   } else if (event.what == fw::evCommand) {

@@ -11,7 +11,6 @@
 #include "gw/dialog_stream.h"
 #include "gw/file_dialog.h"
 #include "gw/input_line.h"
-#include "gw/view_services.h"
 #include "pc/cp866.h"
 
 namespace gw_bundle {
@@ -47,17 +46,7 @@ void labelledLine(gw::TGwDialog* d, TRect line, int maxLen, fw::TPoint labelAt,
   d->insert(lb);
 }
 
-// The layer gives every group it makes the clip-against-siblings bit; the
-// tool makes its dialogs without the layer, so their records get it here.
-void markGroups(fw::TView& v) {
-  auto* g = dynamic_cast<fw::TGroup*>(&v);
-  if (!g) return;
-  g->options |= gw::ofGwClipSiblings;
-  g->forEachInserted([](fw::TView* p) { markGroups(*p); });
-}
-
 void add(gw::TGwBundleWriter& w, const std::string& key, gw::TGwDialog* d) {
-  markGroups(*d);
   w.add(key, gw::TStoredView(*d));
   fw::destroy(d);
 }

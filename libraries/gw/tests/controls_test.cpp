@@ -15,6 +15,7 @@
 #include "gw/primitives.h"
 #include "gw/scroll_bar.h"
 #include "gw/scroller.h"
+#include "gw/tests/gw_fixture.h"
 #include "gw/view_layer.h"
 #include "gw/view_services.h"
 #include "pc/machine.h"
@@ -26,26 +27,17 @@ using namespace gw;
 using fw::TPoint;
 using fw::TRect;
 
-class Controls : public ::testing::Test {
+class Controls : public gw_test::ViewLayerTest {
  protected:
-  pc::Machine m{"gw"};
   std::unique_ptr<TGwDialog> root;
   void SetUp() override {
-    pc::set_machine(&m);
-    SetDisplayCodeForTests(0x1A, 8);
-    SetMousePresentForTests(0);
-    InitViewLayer(13);
-    SysFont = TGwBitmapFont::create(pc::rom_font(14), 14);
+    ViewLayerTest::SetUp();
     root = std::make_unique<TGwDialog>(TRect(0, 0, 640, 350), "");
     root->state |= fw::sfExposed | fw::sfActive | fw::sfSelected | fw::sfFocused;
   }
   void TearDown() override {
     root.reset();
-    delete SysFont;
-    SysFont = nullptr;
-    DoneViewLayer();
-    SetMousePresentForTests(-1);
-    pc::set_machine(nullptr);
+    ViewLayerTest::TearDown();
   }
   static fw::TEvent Key(uint16_t code) {
     fw::TEvent e;

@@ -1,12 +1,18 @@
-// A machine in 640x350 graphics with the primitives started, for the layer's tests.
+// Machines for the layer's tests: one in 640x350 graphics with the primitives
+// started, and one with the whole view layer and the system font started.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "gw/bitmap_font.h"
+#include "gw/event_driver.h"
 #include "gw/primitives.h"
+#include "gw/view_layer.h"
+#include "gw/view_services.h"
 #include "pc/machine.h"
+#include "pc/video.h"
 
 namespace gw_test {
 
@@ -34,6 +40,26 @@ class GwTest : public ::testing::Test {
     int n = 0;
     for (auto p : m.fb.pixels) n += p != 0;
     return n;
+  }
+};
+
+// The view layer in EGA mode with the 8x14 system font and no mouse.
+class ViewLayerTest : public ::testing::Test {
+ protected:
+  pc::Machine m{"gw"};
+  void SetUp() override {
+    pc::set_machine(&m);
+    gw::SetDisplayCodeForTests(0x1A, 8);
+    gw::SetMousePresentForTests(0);
+    gw::InitViewLayer(13);
+    gw::SysFont = gw::TGwBitmapFont::create(pc::rom_font(14), 14);
+  }
+  void TearDown() override {
+    delete gw::SysFont;
+    gw::SysFont = nullptr;
+    gw::DoneViewLayer();
+    gw::SetMousePresentForTests(-1);
+    pc::set_machine(nullptr);
   }
 };
 

@@ -13,6 +13,7 @@
 #include "gw/file_dialog.h"
 #include "gw/icon.h"
 #include "gw/primitives.h"
+#include "gw/tests/gw_fixture.h"
 #include "gw/view_layer.h"
 #include "gw/view_services.h"
 #include "pc/cp866.h"
@@ -25,16 +26,11 @@ using namespace gw;
 using namespace pc::literals;
 using fw::TRect;
 
-class StoredDialogDraw : public ::testing::Test {
+class StoredDialogDraw : public gw_test::ViewLayerTest {
  protected:
-  pc::Machine m{"gw"};
   std::unique_ptr<TGwDialog> root;
   void SetUp() override {
-    pc::set_machine(&m);
-    SetDisplayCodeForTests(0x1A, 8);
-    SetMousePresentForTests(0);
-    InitViewLayer(13);
-    SysFont = TGwBitmapFont::create(pc::rom_font(14), 14);
+    ViewLayerTest::SetUp();
     RegisterGwDialogs();
     RegisterGwViews();
     root = std::make_unique<TGwDialog>(TRect(0, 0, 640, 350), "");
@@ -42,11 +38,7 @@ class StoredDialogDraw : public ::testing::Test {
   }
   void TearDown() override {
     root.reset();
-    delete SysFont;
-    SysFont = nullptr;
-    DoneViewLayer();
-    SetMousePresentForTests(-1);
-    pc::set_machine(nullptr);
+    ViewLayerTest::TearDown();
   }
   std::vector<uint8_t> drawn(TGwDialog* d) {
     std::fill(m.fb.pixels.begin(), m.fb.pixels.end(), 0);

@@ -27,6 +27,7 @@
 #include "gw/scroll_bar.h"
 #include "gw/scroller.h"
 #include "gw/status_line.h"
+#include "gw/tests/gw_fixture.h"
 #include "gw/view_layer.h"
 #include "gw/view_services.h"
 #include "gw/window.h"
@@ -58,23 +59,11 @@ class TwoWayCluster : public TGwCluster {
   void press(int) override {}
 };
 
-class StreamTypes : public ::testing::Test {
+class StreamTypes : public gw_test::ViewLayerTest {
  protected:
-  pc::Machine m{"gw"};
   void SetUp() override {
-    pc::set_machine(&m);
-    SetDisplayCodeForTests(0x1A, 8);
-    SetMousePresentForTests(0);
-    InitViewLayer(13);
-    SysFont = TGwBitmapFont::create(pc::rom_font(14), 14);
+    ViewLayerTest::SetUp();
     RegisterGwTypes();
-  }
-  void TearDown() override {
-    delete SysFont;
-    SysFont = nullptr;
-    DoneViewLayer();
-    SetMousePresentForTests(-1);
-    pc::set_machine(nullptr);
   }
   static Bytes put(const fw::TView& v) {
     TStream s;

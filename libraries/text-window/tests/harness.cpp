@@ -4,11 +4,11 @@
 #include "pc/machine.h"
 #include "text-window/console.h"
 
-namespace work_test {
+namespace text_window_test {
 namespace {
 std::function<int()> g_body;
 int Entry() {
-  work::reset_library();
+  text_window::reset_library();
   return g_body();
 }
 }  // namespace
@@ -27,4 +27,4 @@ std::string Cells(int x, int y, int len) {
 
 int AttrOf(int x, int y) { return pc::machine().text.get(x - 1, y - 1).attr; }
 
-}  // namespace work_test
+}  // namespace text_window_test

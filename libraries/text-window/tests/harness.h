@@ -8,7 +8,7 @@
 
 #include "testing/script_run.h"
 
-namespace work_test {
+namespace text_window_test {
 
 // Runs `body` on a fresh library state with the key script; its return is the
 // status.
@@ -19,4 +19,4 @@ testing_support::RunResult RunLib(std::function<int()> body, std::string_view sc
 std::string Cells(int x, int y, int len);
 int AttrOf(int x, int y);
 
-}  // namespace work_test
+}  // namespace text_window_test

@@ -10,9 +10,9 @@
 
 namespace {
 using namespace pc::literals;
-using work_test::AttrOf;
-using work_test::Cells;
-using work_test::RunLib;
+using text_window_test::AttrOf;
+using text_window_test::Cells;
+using text_window_test::RunLib;
 
 const std::array<std::string_view, 4> kItems = {"  2 ", "  3 ", "  4 ", "  5 "};
 
@@ -29,9 +29,9 @@ TEST(GMenu, KeysAndResult) {
   for (const auto& c : cases) {
     auto r = RunLib(
         [&] {
-          work::set_row_picker_limit(c.limit);
-          work::write_str(40, 4, 7, "................");
-          int got = work::G_Menu(40, 4, 4, 127, 15, kItems, c.reg);
+          text_window::set_row_picker_limit(c.limit);
+          text_window::write_str(40, 4, 7, "................");
+          int got = text_window::G_Menu(40, 4, 4, 127, 15, kItems, c.reg);
           EXPECT_EQ(got, c.result) << c.keys;
           EXPECT_EQ(Cells(40, 4, 16), "................") << "segment restored";
           return 0;
@@ -52,7 +52,7 @@ TEST(WMenu, FrameFollowsTheFirstItem) {
   for (const auto& c : cases) {
     auto r = RunLib(
         [&] {
-          int got = work::W_Menu(13, 9, 2, 127, 15, work::kMenuBorder, "", ext);
+          int got = text_window::W_Menu(13, 9, 2, 127, 15, text_window::kMenuBorder, "", ext);
           EXPECT_EQ(got, c.result) << c.keys;
           EXPECT_EQ(Cells(12, 8, 5), "     ");
           return 0;
@@ -94,8 +94,8 @@ TEST(Fields, KeySequences) {
     RunLib(
         [&] {
           std::string text = c.start;
-          int got = c.number ? work::read_num(3, 4, 30, text, c.max)
-                             : work::read_str(3, 4, 30, text, c.max);
+          int got = c.number ? text_window::read_num(3, 4, 30, text, c.max)
+                             : text_window::read_str(3, 4, 30, text, c.max);
           EXPECT_EQ(got, c.result) << c.keys;
           EXPECT_EQ(text, c.text) << c.keys;
           std::string shown = text + std::string(12 - text.size(), ' ');
@@ -110,9 +110,9 @@ TEST(Fields, KeySequences) {
 TEST(Fields, CountInsideTheConsoleWindow) {
   RunLib(
       [] {
-        work::Window_F(2, 3, 79, 23, work::kBoxBorder, 31, 30, "");
+        text_window::Window_F(2, 3, 79, 23, text_window::kBoxBorder, 31, 30, "");
         std::string text;
-        work::read_str(12, 5, 30, text, 30);
+        text_window::read_str(12, 5, 30, text, 30);
         EXPECT_EQ(Cells(13, 7, 2), "Ив"_cp);
         return 0;
       },

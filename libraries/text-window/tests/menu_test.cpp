@@ -8,21 +8,21 @@
 
 namespace {
 using namespace pc::literals;
-using work_test::Cells;
-using work_test::RunLib;
+using text_window_test::Cells;
+using text_window_test::RunLib;
 
 TEST(Menu, HandlerTwoLevelsDownRunsAfterThePullDownsAreGone) {
   std::string log;
   RunLib(
       [&] {
-        work::fill_char(1, 1, 80, 25, 113, 176);
-        work::WMenu sub(112, 31, work::kMenuBorder, "",
-                        {{41, 5, " One ", [&] { log += "one:" + Cells(40, 4, 7) + ";"; }},
-                         {41, 6, " Two ", [&] { log += "two;"; }}});
-        work::WMenu pull(
-            112, 31, work::kMenuBorder, "",
+        text_window::fill_char(1, 1, 80, 25, 113, 176);
+        text_window::WMenu sub(112, 31, text_window::kMenuBorder, "",
+                               {{41, 5, " One ", [&] { log += "one:" + Cells(40, 4, 7) + ";"; }},
+                                {41, 6, " Two ", [&] { log += "two;"; }}});
+        text_window::WMenu pull(
+            112, 31, text_window::kMenuBorder, "",
             {{16, 3, " Load    ", [&] { log += "load;"; }}, {16, 4, " Edit    ", nullptr, &sub}});
-        work::HMenu bar(
+        text_window::HMenu bar(
             112, 31, {{1, 1, " File ", nullptr, &pull}, {15, 1, " Quit ", [&] {
                                                            log += "quit:" + Cells(15, 3, 5) + ";";
                                                            throw 1;
@@ -57,11 +57,11 @@ TEST(Menu, Results) {
     bool ran = false;
     RunLib(
         [&] {
-          work::HMenu m(112, 15,
-                        {{10, 6, " a ", [&] { ran = true; }}, {14, 6, " b "}, {18, 6, " c "}});
+          text_window::HMenu m(
+              112, 15, {{10, 6, " a ", [&] { ran = true; }}, {14, 6, " b "}, {18, 6, " c "}});
           EXPECT_EQ(m.activate(), c.result) << c.keys;
           EXPECT_FALSE(ran);
-          EXPECT_EQ(work::F_Run != nullptr, c.result < 0);
+          EXPECT_EQ(text_window::F_Run != nullptr, c.result < 0);
           return 0;
         },
         c.keys);
@@ -71,10 +71,10 @@ TEST(Menu, Results) {
 TEST(Menu, SetCountLimitsTheItemsAndTheCurrentOne) {
   RunLib(
       [] {
-        std::vector<work::Item> items;
+        std::vector<text_window::Item> items;
         static const char* texts[] = {"  1 ", "  2 ", "  3 ", "  4 ", "  5 ", "  6 ", "  7 "};
         for (int i = 0; i < 7; ++i) items.push_back({10 + 4 * i, 6, texts[i]});
-        work::HMenu m(112, 15, items);
+        text_window::HMenu m(112, 15, items);
         EXPECT_EQ(m.activate(), 7);  // Left from the first: the seventh
         m.set_count(3);
         EXPECT_EQ(m.current(), 2);

@@ -9,45 +9,37 @@
 #include <sstream>
 
 #include "harness.h"
+#include "testing/scratch_dir.h"
 #include "text-window/screen.h"
 #include "text-window/win_buffer.h"
 
 namespace {
 namespace fs = std::filesystem;
-using work_test::Cells;
-using work_test::RunLib;
+using text_window_test::Cells;
+using text_window_test::RunLib;
 
 class ReportDir : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("work_report_" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
-    old_ = fs::current_path();
-    fs::current_path(dir_);
-  }
-  void TearDown() override {
-    fs::current_path(old_);
-    fs::remove_all(dir_);
-  }
   static std::string Read(const char* name) {
     std::ifstream in(name, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
   }
-  fs::path dir_, old_;
+  testing_support::ScratchDir scratch_{fs::temp_directory_path() /
+                                       ("work_report_" + std::to_string(::getpid()))};
 };
 
 TEST_F(ReportDir, AppendsTheRectangleOfTheCurrentMethod) {
   { std::ofstream("report.el", std::ios::binary) << "old\r\n"; }
   RunLib(
       [] {
-        work::write_str(5, 4, 7, "abc");
-        work::sap_file(3, 5, 4, 77);  // nothing: the flag is off
-        work::ReportFlag = 1;
-        work::sap_file(3, 5, 4, 77);
-        work::metod = 1;
-        work::sap_file(3, 3, 4, 6);
+        text_window::write_str(5, 4, 7, "abc");
+        text_window::sap_file(3, 5, 4, 77);  // nothing: the flag is off
+        text_window::ReportFlag = 1;
+        text_window::sap_file(3, 5, 4, 77);
+        text_window::metod = 1;
+        text_window::sap_file(3, 3, 4, 6);
         return 0;
       },
       "");
@@ -61,7 +53,7 @@ TEST_F(ReportDir, AppendsTheRectangleOfTheCurrentMethod) {
 TEST_F(ReportDir, NoFileWhileTheFlagIsOff) {
   RunLib(
       [] {
-        work::sap_file(0, 24, 0, 79);
+        text_window::sap_file(0, 24, 0, 79);
         return 0;
       },
       "");
@@ -72,8 +64,8 @@ TEST_F(ReportDir, AnUnopenableFileIsReported) {
   fs::create_directory("report.ks");
   auto r = RunLib(
       [] {
-        work::ReportFlag = 1;
-        work::sap_file(0, 0, 0, 9);
+        text_window::ReportFlag = 1;
+        text_window::sap_file(0, 0, 0, 9);
         return 0;
       },
       "snap:m Enter");
@@ -83,11 +75,11 @@ TEST_F(ReportDir, AnUnopenableFileIsReported) {
 TEST(WinBuffer, SavesAndPutsBack) {
   RunLib(
       [] {
-        work::Win_buffer b;
+        text_window::Win_buffer b;
         EXPECT_EQ(b.print(1), 0);
-        work::write_str(2, 2, 7, "first");
+        text_window::write_str(2, 2, 7, "first");
         ++b;
-        work::write_str(2, 2, 7, "second");
+        text_window::write_str(2, 2, 7, "second");
         ++b;
         EXPECT_EQ(b.print(1), 1);
         EXPECT_EQ(Cells(2, 2, 6), "first ");

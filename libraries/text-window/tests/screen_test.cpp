@@ -9,9 +9,9 @@
 
 namespace {
 using namespace pc::literals;
-using work_test::AttrOf;
-using work_test::Cells;
-using work_test::RunLib;
+using text_window_test::AttrOf;
+using text_window_test::Cells;
+using text_window_test::RunLib;
 
 TEST(Frame, TitleStartsAtTheTruncatedCentre) {
   struct Case {
@@ -29,7 +29,7 @@ TEST(Frame, TitleStartsAtTheTruncatedCentre) {
   for (const auto& c : cases) {
     RunLib(
         [&] {
-          work::Frame(c.x1, c.y1, c.x2, c.y2, 31, work::kBoxBorder, c.title);
+          text_window::Frame(c.x1, c.y1, c.x2, c.y2, 31, text_window::kBoxBorder, c.title);
           EXPECT_EQ(Cells(c.column, c.y1, static_cast<int>(c.title.size())), c.title);
           EXPECT_EQ(AttrOf(c.column, c.y1), 31);
           return 0;
@@ -41,13 +41,13 @@ TEST(Frame, TitleStartsAtTheTruncatedCentre) {
 TEST(Frame, BorderAndUntouchedInside) {
   RunLib(
       [] {
-        work::fill_char(1, 1, 80, 25, 7, 'x');
-        work::Frame(3, 2, 8, 5, 31, work::kMenuBorder, "");
+        text_window::fill_char(1, 1, 80, 25, 7, 'x');
+        text_window::Frame(3, 2, 8, 5, 31, text_window::kMenuBorder, "");
         EXPECT_EQ(Cells(3, 2, 6), "┌────┐"_cp);
         EXPECT_EQ(Cells(3, 3, 6), "│xxxx│"_cp);
         EXPECT_EQ(Cells(3, 5, 6), "└────┘"_cp);
         EXPECT_EQ(AttrOf(4, 3), 7);
-        work::Fram_W(3, 2, 8, 5, work::kTitleBorder, 31, 30, "");
+        text_window::Fram_W(3, 2, 8, 5, text_window::kTitleBorder, 31, 30, "");
         EXPECT_EQ(Cells(3, 3, 6), "║    ║"_cp);
         EXPECT_EQ(AttrOf(4, 3), 30);
         EXPECT_EQ(AttrOf(3, 3), 31);
@@ -59,8 +59,8 @@ TEST(Frame, BorderAndUntouchedInside) {
 TEST(FillChar, ZeroRecoloursOnly) {
   RunLib(
       [] {
-        work::write_str(5, 5, 7, "abc");
-        work::fill_char(4, 5, 6, 5, 0x5F, 0);
+        text_window::write_str(5, 5, 7, "abc");
+        text_window::fill_char(4, 5, 6, 5, 0x5F, 0);
         EXPECT_EQ(Cells(4, 5, 3), " ab");
         EXPECT_EQ(AttrOf(4, 5), 0x5F);
         EXPECT_EQ(AttrOf(7, 5), 7);
@@ -72,11 +72,11 @@ TEST(FillChar, ZeroRecoloursOnly) {
 TEST(WriteStr, CellsPastThePageAreDropped) {
   RunLib(
       [] {
-        work::write_str(79, 25, 0x1E, "abcd");
+        text_window::write_str(79, 25, 0x1E, "abcd");
         EXPECT_EQ(Cells(79, 25, 2), "ab");
         EXPECT_EQ(AttrOf(80, 25), 0x1E);
-        work::write_str(80, 3, 7,
-                        "yz");  // on to the next row, as in video memory
+        text_window::write_str(80, 3, 7,
+                               "yz");  // on to the next row, as in video memory
         EXPECT_EQ(Cells(1, 4, 1), "z");
         return 0;
       },
@@ -86,11 +86,11 @@ TEST(WriteStr, CellsPastThePageAreDropped) {
 TEST(Tabl, GridOfRulesAndCrossings) {
   RunLib(
       [] {
-        work::Tabl(5, 5, 1, 1, 30, {3});
+        text_window::Tabl(5, 5, 1, 1, 30, {3});
         EXPECT_EQ(Cells(5, 5, 5), "╔═══╗"_cp);
         EXPECT_EQ(Cells(5, 6, 5), "║   ║"_cp);
         EXPECT_EQ(Cells(5, 7, 5), "╚═══╝"_cp);
-        work::Tabl(5, 10, 2, 3, 30, {3, 5});
+        text_window::Tabl(5, 10, 2, 3, 30, {3, 5});
         EXPECT_EQ(Cells(5, 10, 16), "╔═══╤═════╤═════╗"_cp.substr(0, 16));
         EXPECT_EQ(Cells(5, 11, 17), "║   │     │     ║"_cp);
         EXPECT_EQ(Cells(5, 12, 17), "╟───┼─────┼─────╢"_cp);
@@ -115,8 +115,8 @@ TEST(WMsg, CentredBoxReturnsTheKeyAndRestores) {
   for (const auto& c : cases) {
     auto r = RunLib(
         [&] {
-          work::fill_char(1, 1, 80, 25, 113, 176);
-          int k = work::W_msg(c.text, 95);
+          text_window::fill_char(1, 1, 80, 25, 113, 176);
+          int k = text_window::W_msg(c.text, 95);
           EXPECT_EQ(k, c.code);
           EXPECT_EQ(Cells(20, 12, 2), "░░"_cp);
           EXPECT_EQ(AttrOf(20, 12), 113);

@@ -75,6 +75,11 @@ TEST(FileList, NamesAndPaths) {
   EXPECT_EQ(fw::shortenPath("/home/user/work/task.dat", 40), "/home/user/work/task.dat");
   EXPECT_EQ(fw::shortenPath("/home/user/work/task.dat", 16), ".../task.dat");
   EXPECT_EQ(fw::shortenPath("/home/user/work/task.dat", 20), ".../work/task.dat");
+  // The file dialog's line: a long last directory is cut, not dropped.
+  EXPECT_EQ(fw::shortenPath("/tmp/a_very_long_directory_name_indeed/*.*", 20),
+            "...y_name_indeed/*.*");
+  EXPECT_EQ(fw::shortenPath("/tmp/work/a_very_long_directory/*.*", 30),
+            ".../a_very_long_directory/*.*");
 }
 
 TEST(FileList, ConfirmingTheNameLine) {

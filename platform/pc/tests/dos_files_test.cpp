@@ -74,6 +74,11 @@ TEST_F(DosFilesTest, DosPathsBecomeHostPathsAndBack) {
       {"C:\\", ""},
       {"new.txt", "/Work/new.txt"},
       {"нет\\Файл"_cp, "/Work/нет/Файл"},
+      // A new name is cut to 8.3 as DOS creates it, so a listing shows it.
+      {"toolongname12.mdl", "/Work/toolongn.mdl"},
+      {"Длинноеимя.текст"_cp, "/Work/Длинноеи.тек"},
+      {"model.mdlx", "/Work/model.MDL"},
+      {"a.b.c", "/Work/a.b.c"},
   };
   for (const Case& c : cases) EXPECT_EQ(dos::HostPath(c.dos), root_ + c.host) << c.dos;
   EXPECT_EQ(dos::HostPath("D:\\X.TXT"), "");
@@ -84,6 +89,10 @@ TEST_F(DosFilesTest, DosPathsBecomeHostPathsAndBack) {
   EXPECT_EQ(dos::HostFile("данные\\ОТЧЁТ.TXT"_cp), "Данные/отчёт.txt");
   EXPECT_EQ(dos::HostFile("c:\\work\\TWO.DQR"), root_ + "/Work/two.dqr");
   EXPECT_EQ(dos::HostFile("new.dqr"), "new.dqr");
+  EXPECT_EQ(dos::HostFile("Model.MDLX"), "model.MDL");  // found as DOS finds it
+  EXPECT_EQ(dos::HostFile("данные\\отчёт_длинный.txt2"_cp), "Данные/отчёт_дл.txt");
+  put(root_ + "/Work/longhostname.txt", "l");  // a long host name given whole is still found
+  EXPECT_EQ(dos::HostFile("LONGHOSTNAME.TXT"), "longhostname.txt");
   EXPECT_EQ(dos::HostFile("a:new.dqr"), "");                               // only drive C: exists
   EXPECT_EQ(dos::DosPath(root_ + "/Work/Данные"), "C:\\WORK\\Данные"_cp);  // Latin upper-cased only
   EXPECT_EQ(dos::DosPath(root_), "C:\\");
@@ -140,6 +149,10 @@ TEST_F(DosFilesTest, ReadsTellTheirFailuresApart) {
   std::string bytes;
   EXPECT_EQ(files::read_file(root_ + "/Work/nothing", bytes), files::ReadStatus::Missing);
   EXPECT_EQ(files::read_file(root_ + "/Work/Данные", bytes), files::ReadStatus::Directory);
+  // Neither a named pipe nor a device blocks or streams the reader.
+  ASSERT_EQ(::mkfifo((root_ + "/Work/pipe").c_str(), 0644), 0);
+  EXPECT_EQ(files::read_file(root_ + "/Work/pipe", bytes), files::ReadStatus::Unreadable);
+  EXPECT_EQ(files::read_file("/dev/zero", bytes), files::ReadStatus::Unreadable);
   if (::geteuid() != 0) {
     EXPECT_EQ(files::read_file(root_ + "/Work/closed", bytes), files::ReadStatus::Unreadable);
   }

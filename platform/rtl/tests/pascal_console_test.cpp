@@ -254,4 +254,22 @@ TEST(PascalPrompt, AsksAgainWithTheNotice) {
   for (int i = 0; i < 12; ++i) EXPECT_EQ(r.row("end", i), rows[i]) << i;
 }
 
+TEST(PascalPrompt, ARealBeyondItsRangeGetsItsOwnNotice) {
+  // Beyond the 6-byte real either way, then texts that are no number, then
+  // one with blanks around it; a number too small to show reads as 0.
+  auto r = run(
+      [] {
+        rtl::PascalConsole c;
+        EXPECT_EQ(rtl::ask_real(c, "x: ", rtl::kReal48Range, "no", "range"), 5.0);
+        EXPECT_EQ(rtl::ask_real(c, "y: ", rtl::kReal48Range, "no", "range"), 0.0);
+        return 0;
+      },
+      "\"1e39\" Enter \"-1e39\" Enter \"1e400\" Enter \"5e\" Enter \"-\" Enter \".\" Enter "
+      "\"  5 \" Enter \"1e-50\" Enter");
+  EXPECT_EQ(r.status, 0);
+  const char* rows[] = {"x: 1e39", "range", "x: -1e39", "range", "x: 1e400", "range",  "x: 5e",
+                        "no",      "x: -",  "no",       "x: .",  "no",       "x:   5", "y: 1e-50"};
+  for (int i = 0; i < 14; ++i) EXPECT_EQ(r.row("end", i), rows[i]) << i;
+}
+
 }  // namespace

@@ -18,6 +18,7 @@
 #include "pc/machine.h"
 #include "program.h"
 #include "results.h"
+#include "testing/scratch_dir.h"
 #include "testing/script_run.h"
 
 int altvyb_main();
@@ -336,18 +337,9 @@ TEST(Program, EstimateCursorWrapsWithinTheTable) {
 
 class InTempDir : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("altvyb-screens-" + std::to_string(getpid()));
-    fs::create_directories(dir);
-    old = fs::current_path();
-    fs::current_path(dir);
-  }
-  void TearDown() override {
-    graph::refuse_for_tests(graph::Refusal::Driver, 0);
-    fs::current_path(old);
-    fs::remove_all(dir);
-  }
-  fs::path dir, old;
+  void TearDown() override { graph::refuse_for_tests(graph::Refusal::Driver, 0); }
+  fs::path dir = fs::temp_directory_path() / ("altvyb-screens-" + std::to_string(getpid()));
+  testing_support::ScratchDir scratch{dir};
 };
 
 TEST_F(InTempDir, ForeignOrMissingFilesAreRefused) {

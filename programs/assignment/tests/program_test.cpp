@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 
@@ -159,6 +160,29 @@ TEST(Program, SavingUnderAnExistingNameInAnotherCaseReplacesThatFile) {
   expect_at(s.r.row("list", 6), 10, "│   two.dqr    ");
   expect_at(s.r.row("list", 6), 25, "    ");  // listed once
   expect_at(s.r.row("loaded", 4), 0, "││    1  │    5  │ │");
+}
+
+TEST(Program, CyrillicNamesAreSavedAndTheDialogsShowDosPaths) {
+  // The directory is shown as DOS names it, in code page 866; a Cyrillic
+  // name is a file name and replaces its case variant.
+  auto s = run_in_dir(std::string(kNew2) +
+                          "Esc Left Enter Down Enter snap:save \"ЗАД\" F2 Up Enter snap:list "
+                          "Esc Down Down Down Enter Enter Right Enter snap:sub",
+                      {{"зад.dqr", "1  2    4.00   3.00   2.00   1.00 "}}, {"папка"});
+  EXPECT_EQ(s.r.status, 3) << s.r.err;
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(s.dir))
+    if (e.is_regular_file()) names.push_back(e.path().filename());
+  EXPECT_EQ(names, std::vector<std::string>{"зад.dqr"});
+  EXPECT_EQ(read(s.dir / "зад.dqr"), "-1  2    5.00   1.00   1.00   5.00 ");
+  std::string dir = s.dir.string().substr(1);
+  for (char& c : dir) c = c == '/' ? '\\' : static_cast<char>(std::toupper(c));
+  dir = "C:\\" + dir;
+  EXPECT_NE(s.r.row("save", 6).find("│" + dir + "\\        .dqr  │"), std::string::npos)
+      << s.r.row("save", 6);
+  EXPECT_NE(s.r.row("list", 5).find(dir + "\\*.dqr"), std::string::npos) << s.r.row("list", 5);
+  expect_at(s.r.row("list", 6), 10, "│   зад.dqr    ");
+  EXPECT_NE(s.r.row("sub", 4).find(dir + "\\папка─"), std::string::npos) << s.r.row("sub", 4);
 }
 
 TEST(Program, DemoWithoutTheDemonstrationProgramGoesOn) {

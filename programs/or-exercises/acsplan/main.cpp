@@ -34,11 +34,13 @@ constexpr auto kIntegerNotice = "Нужно целое число. Повтор�
 constexpr auto kTypesNotice = "Нужно целое число от 1 до 20. Повторите ввод."_cp;
 constexpr auto kGroupsNotice = "Нужно целое число от 1 до 5. Повторите ввод."_cp;
 constexpr auto kRealNotice = "Нужно число. Повторите ввод."_cp;
+constexpr auto kRangeNotice =
+    "Число вне диапазона (по модулю не больше 1.7E+38). Повторите ввод."_cp;
 constexpr auto kSumNotice =
     "Сумма по группам должна быть равна количеству типов. Повторите ввод."_cp;
 
 Real48 ask_real(rtl::PascalConsole& con, const std::string& prompt) {
-  return rtl::ask_real(con, prompt, kRealNotice, [](double v) { return Real48::fits(v); });
+  return rtl::ask_real(con, prompt, rtl::kReal48Range, kRealNotice, kRangeNotice);
 }
 
 // A limit where 0 means none.

@@ -30,13 +30,15 @@ constexpr auto kNodeCostLimits = "Вводите огpаничения на за
 constexpr auto kIntegerNotice = "Нужно целое число. Повторите ввод."_cp;
 constexpr auto kCountNotice = "Нужно целое число от 1 до 10. Повторите ввод."_cp;
 constexpr auto kRealNotice = "Нужно число. Повторите ввод."_cp;
+constexpr auto kRangeNotice =
+    "Число вне диапазона (по модулю не больше 1.7E+38). Повторите ввод."_cp;
 
 class Input {
  public:
   explicit Input(rtl::PascalConsole& con) : con_(con) {}
 
   Real48 real(const std::string& prompt) {
-    return rtl::ask_real(con_, prompt, kRealNotice, [](double v) { return Real48::fits(v); });
+    return rtl::ask_real(con_, prompt, rtl::kReal48Range, kRealNotice, kRangeNotice);
   }
   // prompt + i + j + ": " for every task i and node j.
   void matrix(const char* letter, Matrix& m, int N, int M) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "pc/cp866.h"
+#include "testing/scratch_dir.h"
 #include "testing/script_run.h"
 
 int tavrimon_main();
@@ -31,18 +32,6 @@ void Write(const std::string& name, std::string_view bytes) {
 
 class Program : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("tavrimon_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-    old_ = fs::current_path();
-    fs::current_path(dir_);
-  }
-  void TearDown() override {
-    fs::current_path(old_);
-    fs::remove_all(dir_);
-  }
   static testing_support::RunResult Tavrimon(const std::string& script) {
     return testing_support::run_script("tavrimon", &tavrimon_main, "Space " + script);
   }
@@ -54,7 +43,10 @@ class Program : public ::testing::Test {
                     const std::string& text) {
     return r.row(snap, row - 1).find(text) != std::string::npos;
   }
-  fs::path dir_, old_;
+  testing_support::ScratchDir scratch_{
+      fs::temp_directory_path() /
+      ("tavrimon_" + std::to_string(::getpid()) + "_" +
+       ::testing::UnitTest::GetInstance()->current_test_info()->name())};
 };
 
 // Two alternatives, two criteria, ranks and a comparison: a complete Kemeny-Snell task.

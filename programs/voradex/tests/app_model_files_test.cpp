@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "pc/host_files.h"
+#include "testing/scratch_dir.h"
 #include "testing/script_run.h"
 
 int voradex_main();
@@ -26,16 +27,6 @@ std::string Slurp(const fs::path& p) {
 
 class ModelFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("voradex-files-" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
-    old_ = fs::current_path();
-    fs::current_path(dir_);
-  }
-  void TearDown() override {
-    fs::current_path(old_);
-    fs::remove_all(dir_);
-  }
   testing_support::RunResult Run(std::string_view script) {
     const char* snaps = std::getenv("VORADEX_SNAPS");
     return testing_support::run_script("voradex", &voradex_main, script,
@@ -47,7 +38,8 @@ class ModelFiles : public ::testing::Test {
     std::sort(out.begin(), out.end());
     return out;
   }
-  fs::path dir_, old_;
+  fs::path dir_ = fs::temp_directory_path() / ("voradex-files-" + std::to_string(::getpid()));
+  testing_support::ScratchDir scratch_{dir_};
 };
 
 TEST_F(ModelFiles, ASavedModelIsListedAndLoadsLikeAnotherFile) {
@@ -79,6 +71,17 @@ TEST_F(ModelFiles, ASavedModelIsListedAndLoadsLikeAnotherFile) {
     ASSERT_FALSE(copy.empty()) << c.load;
     EXPECT_EQ(Slurp(dir_ / copy), Slurp(dir_ / "M2.MDL")) << c.load;
   }
+}
+
+TEST_F(ModelFiles, ALongNameIsSavedAsDosCutsItAndLoadsBack) {
+  // Saved under the 8.3 name DOS would create, so the list shows it and the
+  // long name typed again finds it.
+  auto r = Run(R"(wait:100 Alt-F3 "3" Tab "1" Enter Alt-F2 "toolongname12" Enter wait:7000)");
+  EXPECT_EQ(r.status, 3) << r.err << r.script_error;
+  ASSERT_EQ(Names(), std::vector<std::string>{"TOOLONGN.MDL"});
+  r = Run(R"(wait:100 F3 "toolongname12" Enter wait:5000 Alt-F2 "copy" Enter wait:7000)");
+  EXPECT_EQ(r.status, 3) << r.err << r.script_error;
+  EXPECT_EQ(Slurp(dir_ / "COPY.MDL"), Slurp(dir_ / "TOOLONGN.MDL"));
 }
 
 }  // namespace

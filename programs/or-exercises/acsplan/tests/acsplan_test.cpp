@@ -151,4 +151,15 @@ TEST(Acsplan, GroupSizesMustFitAndSumToT) {
   EXPECT_EQ(testing_support::run_script("acsplan", acsplan_main, "\"4\" Enter Break").status, 255);
 }
 
+TEST(Acsplan, ACostBeyondTheRealIsOutOfRangeNotANonNumber) {
+  auto r =
+      testing_support::run_script("acsplan", acsplan_main,
+                                  "\"1\" Enter \"1\" Enter \"1\" Enter \"1e39\" Enter \"5e\" Enter "
+                                  "\"8\" Enter snap:ask");
+  const char* want[] = {"1-й тип: 1e39",
+                        "Число вне диапазона (по модулю не больше 1.7E+38). Повторите ввод.",
+                        "1-й тип: 5e", "Нужно число. Повторите ввод.", "1-й тип: 8"};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(r.row("ask", 5 + i), want[i]) << i;
+}
+
 }  // namespace
