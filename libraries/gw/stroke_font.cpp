@@ -1,6 +1,7 @@
 // The stroked font: header checks, metrics and the stroke walk.
 #include "gw/stroke_font.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -108,6 +109,8 @@ void TGwStrokeFont::charRow(uint8_t ch, int row, uint8_t* buf, int& x) const {
       buf[px >> 3] |= static_cast<uint8_t>(0x80 >> (px & 7));
   };
   walk(left, 0, ch, [&](int x1, int y1, int x2, int y2) {
+    // A line that does not reach the row plots nothing on it.
+    if (row < std::min(y1, y2) || row > std::max(y1, y2)) return;
     if (x1 > x2) {
       std::swap(x1, x2);
       std::swap(y1, y2);

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # tools/fuzz/long.sh [FUZZ_BIN_DIR] [RUNS] [TARGET...]: the long fuzz runs.
-# FUZZ_FLAGS adds libFuzzer options (e.g. -max_len=2048).
+# FUZZ_FLAGS adds libFuzzer options (e.g. -max_len=2048); FUZZ_JOBS=N splits
+# the executions over N workers sharing one corpus (their counts are summed).
 # Runs each libFuzzer target (built by ./test in build-fuzz/fuzz) for RUNS
 # executions (default 1000000) from its seeds, one after the other, and
 # prints a line per target: executions, seconds, and whether it found
 # anything (the input that fails is kept under build-fuzz/long/).
 set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-bin="${1:-$root/build-fuzz/fuzz}"
+bin="$(cd "${1:-$root/build-fuzz/fuzz}" && pwd)"
 runs="${2:-1000000}"
 shift 2 2>/dev/null || shift $#
 declare -A seeds=(
@@ -15,6 +16,7 @@ declare -A seeds=(
   [assignment_data_file_fuzz]=programs/assignment/tests/fuzz-corpus
   [assignment_help_fuzz]=libraries/assignment-screen/tests/fuzz/help
   [clusters_datafile_fuzz]=programs/recognition/clusters/tests/fuzz-corpus
+  [framework_editor_fuzz]=platform/framework/tests/fuzz/editor
   [gw_dialog_fuzz]=libraries/gw/tests/fuzz/dialog
   [gw_raster_font_fuzz]=libraries/gw/tests/fuzz/raster_font
   [gw_resource_fuzz]=libraries/gw/tests/fuzz/resource
@@ -35,14 +37,27 @@ work="$root/build-fuzz/long"
 status=0
 for t in "${targets[@]}"; do
   [[ -x "$bin/$t" ]] || { echo "$t: not built"; status=1; continue; }
-  mkdir -p "$work/$t"
+  mkdir -p "$work/$t" "$work/$t.logs"
+  rm -f "$work/$t.logs"/fuzz-*.log
   start=$(date +%s)
-  # shellcheck disable=SC2086
-  (cd "$work" && "$bin/$t" -runs="$runs" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 ${FUZZ_FLAGS:-} \
-     -artifact_prefix="$work/$t-" "$work/$t" "$root/${seeds[$t]}" >"$work/$t.log" 2>&1)
-  rc=$?
+  jobs="${FUZZ_JOBS:-1}"
+  if [[ $jobs -gt 1 ]]; then
+    # Each worker logs to fuzz-N.log there; libFuzzer copies the logs to its output.
+    each=$(( (runs + jobs - 1) / jobs ))
+    # shellcheck disable=SC2086
+    (cd "$work/$t.logs" && "$bin/$t" -jobs="$jobs" -workers="$jobs" -runs="$each" -timeout=10 \
+       -rss_limit_mb=2048 -print_final_stats=1 ${FUZZ_FLAGS:-} -artifact_prefix="$work/$t-" \
+       "$work/$t" "$root/${seeds[$t]}" >"$work/$t.log" 2>&1)
+    rc=$?
+  else
+    # shellcheck disable=SC2086
+    (cd "$work" && "$bin/$t" -runs="$runs" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 ${FUZZ_FLAGS:-} \
+       -artifact_prefix="$work/$t-" "$work/$t" "$root/${seeds[$t]}" >"$work/$t.log" 2>&1)
+    rc=$?
+  fi
   secs=$(( $(date +%s) - start ))
-  done_runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$work/$t.log" | grep -o '[0-9]*$')
+  done_runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$work/$t.log" | grep -o '[0-9]*$' |
+    awk '{ n += $1 } END { if (NR) print n }')
   if [[ $rc -eq 0 ]]; then
     echo "$t: ${done_runs:-?} executions in ${secs} s, no finding"
   else

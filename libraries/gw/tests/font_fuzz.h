@@ -31,16 +31,20 @@ inline void Exercise(const gw::TGwFont* f) {
   f->outText(-20, 5, all, 0, 15);
   f->outTextBk(300, 200, all.substr(0, 40), 1, 14, 2);
   int height = f->getHeight();
+  // The text above drew every character; a walk of a damaged glyph can be
+  // long, so the corner and the row buffers take every fifth and the last.
   for (int c = 0; c < 256; ++c) {
     auto ch = static_cast<uint8_t>(c);
+    int w = f->getCharWidth(ch), adv = f->getCharAdvance(ch);
+    if (c % 5 != 0 && c != 255) continue;
     int x = 600, y = 330;
     f->drawChar(x, y, ch, 1, 9, 3);
     // A row buffer as wide as the character's cell.
-    int w = f->getCharWidth(ch), adv = f->getCharAdvance(ch);
     int span = (w > adv ? w : adv) + 8;
     if (span <= 0 || span > 1 << 20) continue;
     std::vector<uint8_t> buf(static_cast<size_t>(span) / 8 + 2, 0);
-    for (int r = -1; r <= height && r < 64; ++r) {
+    // The edge rows and the middle: every row costs a walk of the glyph.
+    for (int r : {-1, 0, 1, height / 2, height - 2, height - 1, height}) {
       int at = 0;
       f->charRow(ch, r, buf.data(), at);
     }

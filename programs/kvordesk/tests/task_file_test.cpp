@@ -40,7 +40,7 @@ TEST(TaskFile, SavedTaskLoadsBackByteForByte) {
 }
 
 std::string withByte(std::string s, std::size_t at, char c) {
-  s[at] = c;
+  s.replace(at, 1, 1, c);  // s[at] trips a false stringop-overflow in GCC 12 -O2
   return s;
 }
 
