@@ -39,6 +39,16 @@ bool kvordesk_reads(std::string_view bytes) {
   return text || lines || kvordesk::loadTaskBytes(bytes);
 }
 
+// voradex saves models and, from a report window, reports under any name
+// the user types (m1.mdl too). A model starts with its signature and must
+// load; anything else must be a report: lines each ending in CR LF.
+bool voradex_reads(std::string_view bytes) {
+  std::string_view mark = voradex::kModelSignature.substr(0, 7);  // "VORADEX"
+  if (bytes.size() > mark.size() && bytes.substr(1, mark.size()) == mark)
+    return voradex::DecodeModelFile(bytes).has_value();
+  return bytes.empty() || bytes.ends_with("\r\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -64,7 +74,7 @@ int main(int argc, char** argv) {
   else if (kind == "tavrimon" || kind == "fernat")
     ok = tavrimon::decode_task(bytes, tavrimon::Task{}, kind == "fernat").has_value();
   else if (kind == "voradex")
-    ok = voradex::DecodeModelFile(bytes).has_value();
+    ok = voradex_reads(bytes);
   else {
     std::fprintf(stderr, "storm_check: unknown kind %s\n", argv[1]);
     return 2;
