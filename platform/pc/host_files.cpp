@@ -26,7 +26,8 @@ std::string shown_name(std::string_view host) {
   std::string out;
   for (std::size_t i = 0; i < host.size();) {
     char32_t u = cp866::decode_utf8(host, i);
-    int c = u < 0x20 ? -1 : cp866::from_unicode(u);
+    // DEL is the byte host_name gives it, not the PC glyph's code point.
+    int c = u < 0x20 ? -1 : u == 0x7F ? 0x7F : cp866::from_unicode(u);
     out += c < 0 ? '?' : static_cast<char>(c);
   }
   return out;

@@ -17,6 +17,7 @@ declare -A seeds=(
   [assignment_help_fuzz]=libraries/assignment-screen/tests/fuzz/help
   [clusters_datafile_fuzz]=programs/recognition/clusters/tests/fuzz-corpus
   [framework_editor_fuzz]=platform/framework/tests/fuzz/editor
+  [dos_paths_fuzz]=platform/pc/tests/fuzz/dos_paths
   [gw_dialog_fuzz]=libraries/gw/tests/fuzz/dialog
   [gw_raster_font_fuzz]=libraries/gw/tests/fuzz/raster_font
   [gw_resource_fuzz]=libraries/gw/tests/fuzz/resource

@@ -99,6 +99,14 @@ TEST_F(DosFilesTest, DosPathsBecomeHostPathsAndBack) {
   EXPECT_EQ(dos::DosPath("/elsewhere"), "");
   // An expanded path is cut to 79 characters, as DOS keeps them.
   EXPECT_EQ(dos::FExpand(std::string(100, 'A')).size(), 79u);
+  // A cut that leaves "..X" as ".." goes up a level, never above drive C:.
+  std::string deep = "C:\\", under;
+  for (int i = 0; i < 37; ++i) {
+    deep += "D\\";
+    if (i < 36) under += "/D";
+  }
+  EXPECT_EQ(dos::HostPath(deep + "..X"), root_ + under);
+  EXPECT_EQ(dos::HostPath("C:\\" + std::string(73, 'N') + "\\..X"), root_);
   EXPECT_TRUE(dos::ChDir("данные"_cp));
   EXPECT_EQ(dos::GetCurDir(), "C:\\WORK\\Данные\\"_cp);
   EXPECT_FALSE(dos::ChDir("\\nowhere"));
@@ -123,6 +131,11 @@ TEST_F(DosFilesTest, LookupIgnoresCaseAndTheExactNameWins) {
   EXPECT_EQ(files::shown_name("bad\xff.txt"), "bad?.txt");
   EXPECT_EQ(files::find_entry(root_ + "/Work", "BAD?.TXT"), "bad\xff.txt");
   EXPECT_EQ(files::host_name(files::shown_name("Данные")), "Данные");
+  // Every code page 866 byte from 0x20 up comes back from its host name (0x7F too).
+  std::string all;
+  for (int c = 0x20; c < 0x100; ++c) all += static_cast<char>(c);
+  all.erase(all.find('/'), 1);
+  EXPECT_EQ(files::shown_name(files::host_name(all)), all);
 }
 
 TEST_F(DosFilesTest, SearchesGiveAttributesAndShowCaseVariantsOnce) {
