@@ -103,18 +103,14 @@ std::string HostPath(std::string_view dosPath) {
   std::string e = Expand(dosPath, false);
   if (!DriveValid(e[0])) return {};
   std::string host = RootHost();
-  std::vector<size_t> ends;  // where each name joined so far began
+  const std::size_t root = host.size();
   for (const std::string& c : Components(e)) {
     if (c == ".") continue;
     // Left by a path cut at 79 characters: up, but never above drive C:.
     if (c == "..") {
-      if (!ends.empty()) {
-        host.resize(ends.back());
-        ends.pop_back();
-      }
+      host.resize(std::max(root, host.rfind('/')));
       continue;
     }
-    ends.push_back(host.size());
     std::string h = files::find_entry(host, c);
     if (h.empty()) {
       std::string cut = Cut83(c);

@@ -42,20 +42,15 @@ for t in "${targets[@]}"; do
   rm -f "$work/$t.logs"/fuzz-*.log
   start=$(date +%s)
   jobs="${FUZZ_JOBS:-1}"
-  if [[ $jobs -gt 1 ]]; then
-    # Each worker logs to fuzz-N.log there; libFuzzer copies the logs to its output.
-    each=$(( (runs + jobs - 1) / jobs ))
-    # shellcheck disable=SC2086
-    (cd "$work/$t.logs" && "$bin/$t" -jobs="$jobs" -workers="$jobs" -runs="$each" -timeout=10 \
-       -rss_limit_mb=2048 -print_final_stats=1 ${FUZZ_FLAGS:-} -artifact_prefix="$work/$t-" \
-       "$work/$t" "$root/${seeds[$t]}" >"$work/$t.log" 2>&1)
-    rc=$?
-  else
-    # shellcheck disable=SC2086
-    (cd "$work" && "$bin/$t" -runs="$runs" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 ${FUZZ_FLAGS:-} \
-       -artifact_prefix="$work/$t-" "$work/$t" "$root/${seeds[$t]}" >"$work/$t.log" 2>&1)
-    rc=$?
-  fi
+  each=$(( (runs + jobs - 1) / jobs ))
+  workers=()
+  [[ $jobs -gt 1 ]] && workers=(-jobs="$jobs" -workers="$jobs")
+  # Workers log to fuzz-N.log in the logs directory; libFuzzer copies the logs to its output.
+  # shellcheck disable=SC2086
+  (cd "$work/$t.logs" && "$bin/$t" "${workers[@]}" -runs="$each" -timeout=10 -rss_limit_mb=2048 \
+     -print_final_stats=1 ${FUZZ_FLAGS:-} -artifact_prefix="$work/$t-" \
+     "$work/$t" "$root/${seeds[$t]}" >"$work/$t.log" 2>&1)
+  rc=$?
   secs=$(( $(date +%s) - start ))
   done_runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$work/$t.log" | grep -o '[0-9]*$' |
     awk '{ n += $1 } END { if (NR) print n }')

@@ -1,7 +1,6 @@
 // storm_check KIND FILE: reads a file a program saved with that program's own
 // reader. Exit 0 when the reader takes it, 1 when it refuses it, 2 on misuse.
 // The session storm runs it on every file a random session left behind.
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -24,19 +23,6 @@ bool altvyb_reads(std::string_view bytes) {
   altvyb::VRK m;
   return altvyb::DecodeFile(
       std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), m);
-}
-
-// The desk's editor saves any text under any name, *.dat too, and may have
-// loaded a task file as text first. A task file holds control bytes (its
-// lengths and words) and no line ends (its strings are single fields); what
-// has line ends or only text bytes is the editor's.
-bool kvordesk_reads(std::string_view bytes) {
-  bool text = std::all_of(bytes.begin(), bytes.end(), [](char c) {
-    auto b = static_cast<unsigned char>(c);
-    return b >= 0x20 || b == '\t' || b == '\r' || b == '\n' || b == 0x1A;
-  });
-  bool lines = bytes.find("\r\n") != std::string_view::npos;
-  return text || lines || kvordesk::loadTaskBytes(bytes);
 }
 
 // voradex saves models and, from a report window, reports under any name
@@ -70,7 +56,7 @@ int main(int argc, char** argv) {
   else if (kind == "assignment")
     ok = assignment::data_file_parse(bytes).has_value();
   else if (kind == "kvordesk")
-    ok = kvordesk_reads(bytes);
+    ok = kvordesk::loadTaskBytes(bytes);
   else if (kind == "tavrimon" || kind == "fernat")
     ok = tavrimon::decode_task(bytes, tavrimon::Task{}, kind == "fernat").has_value();
   else if (kind == "voradex")
